@@ -34,6 +34,12 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+struct Size {
+  int width = 0, height = 0;
+
+  bool operator==(const Size&) const = default;
+};
+
 // The right and bottom edges lie outside.
 struct Rect {
   int left = 0, top = 0, right = 0, bottom = 0;

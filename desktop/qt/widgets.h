@@ -1,0 +1,26 @@
+// The door between window handles and Qt, for the editor and the tests' fixtures. Plug-ins and the
+// rest of the host never include it.
+#pragma once
+
+#include "desktop/picture.h"
+#include "desktop/types.h"
+
+class QImage;
+class QWidget;
+
+namespace desktop::qt {
+
+// Null for a window that is gone or message-only.
+QWidget* WidgetOf(WindowHandle window);
+// The innermost window that holds the widget.
+WindowHandle WindowOf(const QWidget* widget);
+
+// Makes a window of a widget that its caller goes on owning. The procedure gets what is sent to the
+// handle and msg::kHelp; the widget's own events stay its own. The window is destroyed with the
+// widget at the latest.
+WindowHandle WrapWidget(QWidget* widget, WindowProc proc, WindowHandle parent = kNoWindow);
+
+QImage ToImage(const Picture& picture);
+Picture ToPicture(const QImage& image);
+
+}  // namespace desktop::qt
