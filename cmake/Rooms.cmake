@@ -25,8 +25,13 @@ function(add_plugin name)
 
   add_library(${name} SHARED entry.cpp)
   target_link_libraries(${name} PRIVATE ${name}_objects)
-  target_link_options(${name} PRIVATE LINKER:--no-undefined LINKER:--exclude-libs,ALL)
+  target_link_options(${name} PRIVATE LINKER:--no-undefined)
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".dlo"
                                            LIBRARY_OUTPUT_DIRECTORY ${BACKLOT_PLUGIN_DIR})
   hide_symbols(${name})
+endfunction()
+
+function(export_entry_points_only name)
+  target_link_options(${name} PRIVATE
+                      LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/module_exports.map)
 endfunction()

@@ -1,0 +1,3 @@
+#include "emberveil/module.h"
+
+HOST_EXPORT_MODULE(emberveil::Exports())

@@ -1,0 +1,3 @@
+#include "glintfx/module.h"
+
+HOST_EXPORT_MODULE(glintfx::Exports())

@@ -1,0 +1,3 @@
+#include "norvik/module.h"
+
+HOST_EXPORT_MODULE(norvik::Exports())
