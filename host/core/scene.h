@@ -120,7 +120,14 @@ class Scene : public ReferenceTarget {
   IOResult Load(ILoad& load) override;
 
  private:
-  enum Slot { kAtmosphereSlot, kFiltersSlot, kTrackViewSlot, kProductionSlot, kDraftSlot, kSlotCount };
+  enum Slot {
+    kAtmosphereSlot,
+    kFiltersSlot,
+    kTrackViewSlot,
+    kProductionSlot,
+    kDraftSlot,
+    kSlotCount
+  };
 
   Ref<Node> root_;
   AtmosphereContainer* atmosphere_ = nullptr;

@@ -31,13 +31,13 @@ inline constexpr std::uint16_t kNoRenderID = 0xFFFF;
 
 // One value a pixel, row by row. A channel that the bitmap lacks is empty.
 struct GBuffer {
-  std::vector<float> z;                 // Camera space.
-  std::vector<std::uint8_t> mtlID;      // The material's effects id.
-  std::vector<std::uint16_t> nodeID;    // The node's G-buffer object id.
-  std::vector<Point3> normal;           // Camera space.
+  std::vector<float> z;               // Camera space.
+  std::vector<std::uint8_t> mtlID;    // The material's effects id.
+  std::vector<std::uint16_t> nodeID;  // The node's G-buffer object id.
+  std::vector<Point3> normal;         // Camera space.
   std::vector<RealPixel> realPixel;
-  std::vector<std::uint8_t> coverage;   // Of the front object; 0 where there is none.
-  std::vector<Color24> background;      // The colour behind the front object.
+  std::vector<std::uint8_t> coverage;  // Of the front object; 0 where there is none.
+  std::vector<Color24> background;     // The colour behind the front object.
   std::vector<std::uint16_t> renderID;
 };
 

@@ -15,7 +15,8 @@
 
 namespace host {
 
-static_assert(std::endian::native == std::endian::little, "values are stored as they lie in memory");
+static_assert(std::endian::native == std::endian::little,
+              "values are stored as they lie in memory");
 
 enum class IOResult { Ok = 0, End = 1, Error = 2 };
 
@@ -26,8 +27,8 @@ inline constexpr std::size_t kChunkHeaderSize = 6;
 
 // A bool has no fixed width and not every byte is one: store a std::int32_t.
 template <class T>
-concept Storable = std::is_trivially_copyable_v<T> && !std::is_pointer_v<T> &&
-                   !std::is_same_v<T, bool>;
+concept Storable =
+    std::is_trivially_copyable_v<T> && !std::is_pointer_v<T> && !std::is_same_v<T, bool>;
 
 // A writer remembers its first failure and reports it when the file is finished, so an object's
 // Save need not test each call.
@@ -62,7 +63,8 @@ class ChunkReader {
   virtual IOResult OpenChunk() = 0;
   virtual IOResult CloseChunk() = 0;
   virtual ChunkID CurChunkID() const = 0;
-  // The body's size, and how much of it is still unread. Hold every stored count against the latter.
+  // The body's size, and how much of it is still unread. Hold every stored count against the
+  // latter.
   virtual std::size_t CurChunkLength() const = 0;
   virtual std::size_t CurChunkRemaining() const = 0;
   virtual int CurChunkDepth() const = 0;

@@ -5,7 +5,18 @@
 
 namespace host {
 
-enum class DimType { World, Angle, Color, Color255, Percent, Normalized, Segments, Time, Custom, None };
+enum class DimType {
+  World,
+  Angle,
+  Color,
+  Color255,
+  Percent,
+  Normalized,
+  Segments,
+  Time,
+  Custom,
+  None
+};
 
 class ParamDimension {
  public:

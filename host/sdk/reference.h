@@ -23,7 +23,7 @@ class ParamDimension;
 class ReferenceTarget;
 
 // Bits of an animatable's flag word.
-inline constexpr std::uint32_t kFlagHeld = 0x1000;         // It has put itself on the open undo hold.
+inline constexpr std::uint32_t kFlagHeld = 0x1000;  // It has put itself on the open undo hold.
 inline constexpr std::uint32_t kFlagRendering = 0x400000;  // Between RenderBegin and RenderEnd.
 
 // Flags of BeginEditParams and EndEditParams.

@@ -46,9 +46,9 @@ Color GetUIColor(UIColor which);
 
 // A search for the best point to snap to. A lower priority wins, then a shorter distance.
 struct SnapInfo {
-  bool planar = false;  // Only points in the plane count.
-  Matrix3 plane;        // From the plane's space, where it is z = 0, to the world.
-  int strength = 8;     // In pixels.
+  bool planar = false;   // Only points in the plane count.
+  Matrix3 plane;         // From the plane's space, where it is z = 0, to the world.
+  int strength = 8;      // In pixels.
   int vertPriority = 1;  // Below 1: vertices are not snapped to.
 
   int priority = std::numeric_limits<int>::max();
