@@ -38,6 +38,8 @@ struct ShadowView {
   float bias = 0;
   bool absoluteBias = false;
   float clipDistance = 1e38f;
+  // The rays run along the axis and not from the origin. For ray-traced shadows only.
+  bool parallel = false;
 };
 
 // A depth map. Its x runs to the right and its y down, in pixels; a depth is the light-space z,
