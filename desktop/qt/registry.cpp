@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "desktop/files.h"
-#include "desktop/qt/strings.h"
+#include "desktop/qt/convert.h"
 
 namespace desktop {
 namespace {

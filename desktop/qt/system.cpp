@@ -9,7 +9,7 @@
 #include <atomic>
 
 #include "desktop/files.h"
-#include "desktop/qt/strings.h"
+#include "desktop/qt/convert.h"
 
 namespace desktop {
 namespace {
@@ -24,8 +24,6 @@ int ProcessorCount() {
 }
 
 void SetProcessorCount(int count) { chosenProcessorCount = count; }
-
-bool IsEscapeDown() { return false; }
 
 void LowerThreadPriority() {
   // On Linux every thread has a nice value of its own.
