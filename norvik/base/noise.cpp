@@ -1,32 +1,121 @@
 #include "norvik/base/noise.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
+#include "common/simd_math.h"
 #include "host/sdk/noise.h"
 
 namespace norvik {
 namespace {
 
-using std::abs, std::cos, std::sin;
-
 constexpr float kQuarterTurn = 1.5707964f;
+constexpr float kLargestTerm = 2;
 
-// The pattern also slides sideways, ten times more slowly than it churns.
-float Drift(float phase) { return 0.1f * phase; }
+// The two sets of circular functions that the terms are evaluated with.
+struct Exact {
+  // An angle that overflowed has no sine.
+  static float Sin(float x) { return std::isfinite(x) ? std::sin(x) : 0; }
+  static float Cos(float x) { return std::isfinite(x) ? std::cos(x) : 0; }
+};
+// Within 1e-6 and the angle's own rounding. It has no range checks, which makes it three times as
+// fast as common::FastSin and lets it answer anything beyond 1e7 radians: bound what comes of it.
+struct Vectorised {
+  static float Sin(float x) { return OfHalfTurns(x * (1 / kPi)); }
+  static float Cos(float x) { return OfHalfTurns(x * (1 / kPi) + 0.5f); }
 
-// An argument that overflowed has no sine; such an octave adds nothing.
-float Magnitude(float term) { return std::isnan(term) ? 0 : abs(term); }
+  static float OfHalfTurns(float t) {
+    // The sum is rounded to whole half turns, and its last bit says whether they are odd.
+    constexpr float kRoundingBias = 0x1.8p23f;
+    const float biased = t + kRoundingBias;
+    const float r = t - (biased - kRoundingBias), s = r * r;
+    const float sine = r * (3.141582f + s * (-5.1671414f + s * (2.5418882f + s * -0.55461645f)));
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(sine) ^
+                                (std::bit_cast<std::uint32_t>(biased) << 31));
+  }
+};
 
-// The 3D form bends each of the two waves by a factor that depends on z.
-float ElectricTerm(float x, float y, float w, float g, float bendU, float bendV) {
-  const float u = x + g, v = y - g;
-  return Magnitude(sin(g + kPi * bendU * sin(w) * cos(u) + sin(u) + y) +
-                   cos(x + kPi * bendV * sin(v) * cos(w) + cos(v) - g));
-}
+// In each term p is the point times the octave's frequency. The pattern slides sideways by the
+// drift g, ten times more slowly than the phase churns it.
+template <class F>
+struct Terms {
+  explicit Terms(float phase) : phase(phase), g(0.1f * phase) {}
 
-float GasousTerm(float x, float y, float g, float a, float b) {
-  return Magnitude(cos(x - g + kQuarterTurn * b) * b + sin(y + kQuarterTurn * a + g) * a);
+  float Electric(Point3 p, float radius, float bendU = 1, float bendV = 1) const {
+    const float u = p.x + g, v = p.y - g, w = radius - phase;
+    return std::abs(F::Sin(g + kPi * bendU * F::Sin(w) * F::Cos(u) + F::Sin(u) + p.y) +
+                    F::Cos(p.x + kPi * bendV * F::Sin(v) * F::Cos(w) + F::Cos(v) - g));
+  }
+  float Electric3D(Point3 p, float radius) const {
+    return Electric(p, radius, F::Cos(p.z + g), F::Sin(p.z - g));
+  }
+
+  float Gasous(Point3 p, float radius, float liftA = 0, float liftB = 0) const {
+    const float o = radius + phase;
+    const float a = F::Cos(o + kQuarterTurn * (F::Cos(p.x + g) + liftA));
+    const float b = F::Sin(o + kQuarterTurn * (F::Sin(p.y + g) + liftB));
+    return std::abs(F::Cos(p.x - g + kQuarterTurn * b) * b +
+                    F::Sin(p.y + kQuarterTurn * a + g) * a);
+  }
+  float Gasous3D(Point3 p, float radius) const {
+    return Gasous(p, radius, F::Cos(p.z + g), F::Sin(p.z + g));
+  }
+
+  float phase, g;
+};
+
+// Some points side by side, padded to whole vectors, and the sums of their octaves so far.
+class PointLanes {
+ public:
+  static constexpr std::size_t kCapacity = 64;
+
+  explicit PointLanes(std::span<const Point3> points)
+      : count_((points.size() + kVector - 1) / kVector * kVector) {
+    for (std::size_t i = 0; i < count_; ++i) {
+      const Point3 p = points[std::min(i, points.size() - 1)];
+      x_[i] = p.x, y_[i] = p.y, z_[i] = p.z;
+    }
+    for (std::size_t i = 0; i < count_; ++i) {
+      radius_[i] = Length({x_[i], y_[i], z_[i]});
+      sum_[i] = 0;
+    }
+  }
+
+  // Flattened, since the loop is vectorised only with every call in it inlined.
+  template <class Term>
+  [[gnu::flatten]] void AddOctave(Term term, float h, float radiusFactor, float weight) {
+    for (std::size_t i = 0; i < count_; ++i) {
+      const float value = term(Point3{x_[i], y_[i], z_[i]} * h, radius_[i] * radiusFactor);
+      sum_[i] += common::AtMost(value, kLargestTerm) * weight;
+    }
+  }
+
+  const float* Sums() const { return sum_; }
+
+ private:
+  static constexpr std::size_t kVector = 4;
+
+  std::size_t count_;
+  float x_[kCapacity], y_[kCapacity], z_[kCapacity], radius_[kCapacity], sum_[kCapacity];
+};
+
+// With scaleRadius, the full octaves multiply the radius by their frequency too.
+template <class Term>
+void SumOctavesOver(std::span<const Point3> points, float levels, bool scaleRadius, Term term,
+                    std::span<float> values) {
+  const Octaves octaves(levels);
+  for (std::size_t first = 0; first < points.size(); first += PointLanes::kCapacity) {
+    const std::size_t count = std::min(points.size() - first, PointLanes::kCapacity);
+    PointLanes lanes(points.subspan(first, count));
+    float h = 1;
+    for (int i = 0; i < octaves.full; ++i, h *= 2) {
+      lanes.AddOctave(term, h, scaleRadius ? h : 1, 1 / h);
+    }
+    if (octaves.fraction > 0) lanes.AddOctave(term, h, 1, octaves.fraction / h);
+    std::copy_n(lanes.Sums(), count, &values[first]);
+  }
 }
 
 }  // namespace
@@ -38,36 +127,35 @@ float FireNoise3D(Point3 p, float phase, float levels, bool invert) {
 
 float FlareFireNoise3D(Point3 p, float phase, float levels, bool invert) {
   const auto term = [&](float h) { return noise4(p * h, phase); };
-  const float sum = SumOctaves(levels, term, [&](float h) { return abs(term(h)); });
+  const float sum = SumOctaves(levels, term, [&](float h) { return std::abs(term(h)); });
   return invert ? std::max(0.5f - sum, 0.f) : sum;
 }
 
 float ElectricNoise(Point3 p, float phase, float levels, float radius) {
-  const auto term = [&](float h, float w) {
-    return ElectricTerm(h * p.x, h * p.y, w, Drift(phase), 1, 1);
-  };
+  const Terms<Exact> terms(phase);
   return SumOctaves(
-      levels, [&](float h) { return term(h, h * radius - phase); },
-      [&](float h) { return term(h, radius - phase); });
+      levels, [&](float h) { return terms.Electric(p * h, radius * h); },
+      [&](float h) { return terms.Electric(p * h, radius); });
 }
 
 float ElectricNoise3D(Point3 p, float phase, float levels) {
-  const float radius = Length(p), g = Drift(phase);
-  const auto term = [&](float h, float w) {
-    return ElectricTerm(h * p.x, h * p.y, w, g, cos(h * p.z + g), sin(h * p.z - g));
-  };
+  const Terms<Exact> terms(phase);
   return SumOctaves(
-      levels, [&](float h) { return term(h, h * radius - phase); },
-      [&](float h) { return term(h, radius - phase); });
+      levels, [&](float h) { return terms.Electric3D(p * h, Length(p) * h); },
+      [&](float h) { return terms.Electric3D(p * h, Length(p)); });
+}
+
+void ElectricNoise3D(std::span<const Point3> points, float phase, float levels,
+                     std::span<float> values) {
+  const auto term = [terms = Terms<Vectorised>(phase)](Point3 p, float radius) {
+    return terms.Electric3D(p, radius);
+  };
+  SumOctavesOver(points, levels, /*scaleRadius=*/true, term, values);
 }
 
 float GasousNoise(Point3 p, float phase, float levels, float radius) {
-  const float o = radius + phase, g = Drift(phase);
-  return SumOctaves(levels, [&](float h) {
-    const float x = h * p.x, y = h * p.y;
-    return GasousTerm(x, y, g, cos(o + kQuarterTurn * cos(x + g)),
-                      sin(o + kQuarterTurn * sin(y + g)));
-  });
+  const Terms<Exact> terms(phase);
+  return SumOctaves(levels, [&](float h) { return terms.Gasous(p * h, radius); });
 }
 
 float FlareGasousNoise(Point3 p, float phase, float levels, float radius) {
@@ -75,12 +163,16 @@ float FlareGasousNoise(Point3 p, float phase, float levels, float radius) {
 }
 
 float GasousNoise3D(Point3 p, float phase, float levels) {
-  const float o = Length(p) + phase, g = Drift(phase);
-  return SumOctaves(levels, [&](float h) {
-    const float x = h * p.x, y = h * p.y, z = h * p.z;
-    return GasousTerm(x, y, g, cos(o + kQuarterTurn * (cos(x + g) + cos(z + g))),
-                      sin(o + kQuarterTurn * (sin(y + g) + sin(z + g))));
-  });
+  const Terms<Exact> terms(phase);
+  return SumOctaves(levels, [&](float h) { return terms.Gasous3D(p * h, Length(p)); });
+}
+
+void GasousNoise3D(std::span<const Point3> points, float phase, float levels,
+                   std::span<float> values) {
+  const auto term = [terms = Terms<Vectorised>(phase)](Point3 p, float radius) {
+    return terms.Gasous3D(p, radius);
+  };
+  SumOctavesOver(points, levels, /*scaleRadius=*/false, term, values);
 }
 
 }  // namespace norvik

@@ -2,6 +2,8 @@
 // weight; levels counts them, and its fraction weights one more.
 #pragma once
 
+#include <span>
+
 #include "host/sdk/math.h"
 #include "norvik/api.h"
 
@@ -44,6 +46,13 @@ NORVIK_API float ElectricNoise(Point3 p, float phase, float levels, float radius
 NORVIK_API float GasousNoise(Point3 p, float phase, float levels, float radius);
 NORVIK_API float ElectricNoise3D(Point3 p, float phase, float levels);
 NORVIK_API float GasousNoise3D(Point3 p, float phase, float levels);
+
+// The same two for many points at once: several times faster, and within 1e-4 of them. A point's
+// value does not depend on which others come with it.
+NORVIK_API void ElectricNoise3D(std::span<const Point3> points, float phase, float levels,
+                                std::span<float> values);
+NORVIK_API void GasousNoise3D(std::span<const Point3> points, float phase, float levels,
+                              std::span<float> values);
 
 // The forms that the flares and glows of glintfx are drawn with; its electric noise is the one
 // above. Fire: the fractional octave is unsigned, and invert answers max(0.5 - sum, 0).
