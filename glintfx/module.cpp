@@ -2,13 +2,24 @@
 
 #include <vector>
 
+#include "glintfx/filter/lens_filter.h"
+#include "glintfx/filter/range_atmospheric.h"
 #include "glintfx/namespace.h"
 
 namespace glintfx {
 namespace {
 
+template <class T>
+ClassDesc* Describe(const ClassInfo& info) {
+  static ClassDescOf<T> desc(info);
+  return &desc;
+}
+
 const std::vector<ClassDesc*>& Classes() {
-  static const std::vector<ClassDesc*> classes = {};
+  static const std::vector<ClassDesc*> classes = {
+      Describe<NVKLensIMF>(kLensFilterClass),
+      Describe<NVKAtmos>(kRangeAtmosphericClass),
+  };
   return classes;
 }
 

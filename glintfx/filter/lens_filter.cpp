@@ -1,0 +1,48 @@
+#include "glintfx/filter/lens_filter.h"
+
+#include <cstring>
+
+#include "glintfx/filter/stage_driver.h"
+#include "host/sdk/interface.h"
+#include "host/sdk/object.h"
+#include "norvik/base/scan_tree.h"
+
+namespace glintfx {
+
+unsigned NVKLensIMF::ChannelsRequired() {
+  unsigned channels = kChannelZ;
+  if (config.autoHighlightScope > 0 || config.autoGlowScope > 0 || config.highlightScope > 0 ||
+      config.distanceBlurScope > 0) {
+    channels |= kChannelRealPixel;
+  }
+  if (config.GlowIsOn() || config.glowEdgesScope > 0 || config.highlightScope > 0) {
+    channels |= kChannelMtlID | kChannelNodeID;
+  }
+  if (config.motionBlurScope > 0) channels |= kChannelNodeID;
+  return channels;
+}
+
+bool NVKLensIMF::Render(desktop::WindowHandle videoPost) {
+  return source_ && RunStages(Max(), *source_, mask_, config, {progressSink_, videoPost}) !=
+                        StageResult::Failed;
+}
+
+bool NVKLensIMF::RenderWithProgress(RendProgressCallback* sink) {
+  progressSink_ = sink;
+  return Render(desktop::kNoWindow);
+}
+
+bool NVKLensIMF::SaveConfigure(void* record) const {
+  if (record) std::memcpy(record, &config, sizeof config);
+  return record != nullptr;
+}
+
+bool NVKLensIMF::EnsureHelperInScene(Class_ID id) const {
+  Interface& core = Max();
+  if (norvik::ScanTree().ScanByClassID(core.GetRootNode(), id) > 0) return true;
+  const Ref<ReferenceTarget> made = core.CreateInstance(kHelperSuperClass, id);
+  auto* helper = dynamic_cast<Object*>(made.get());
+  return helper && core.CreateObjectNode(helper);
+}
+
+}  // namespace glintfx
