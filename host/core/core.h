@@ -4,9 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/core/callback_list.h"
+#include "host/core/camera_viewport.h"
 #include "host/core/error.h"
 #include "host/core/node.h"
 #include "host/core/scene.h"
@@ -51,7 +54,7 @@ class Core : public Interface, private RightClickMenuManager {
   void BroadcastNotification(Notification what);
 
   void SetTime(TimeValue t);
-  // What the toggle command does.
+  // Sends the toggle command when the button is not in that state yet.
   void SetAnimateButton(bool on);
 
   // Sends a command through the main window's procedure, and so through the plug-ins' hooks. A
@@ -71,8 +74,12 @@ class Core : public Interface, private RightClickMenuManager {
 
   TimeValue GetTime() const override { return time_; }
   Interval GetAnimRange() const override { return scene_->settings.animRange; }
-  void RegisterTimeChangeCallback(TimeChangeCallback* callback) override;
-  void UnRegisterTimeChangeCallback(TimeChangeCallback* callback) override;
+  void RegisterTimeChangeCallback(TimeChangeCallback* callback) override {
+    timeCallbacks_.Add(callback);
+  }
+  void UnRegisterTimeChangeCallback(TimeChangeCallback* callback) override {
+    timeCallbacks_.Remove(callback);
+  }
 
   INode* GetRootNode() const override { return &scene_->Root(); }
   INode* GetINodeByName(const std::string& name) const override;
@@ -82,8 +89,12 @@ class Core : public Interface, private RightClickMenuManager {
   ITrackViewNode* GetTrackViewRootNode() const override { return &scene_->TrackView(); }
   Color GetLightTint(TimeValue) const override { return kWhite; }
   float GetLightLevel(TimeValue) const override { return 1; }
-  void RegisterNotification(NotificationCallback* callback) override;
-  void UnRegisterNotification(NotificationCallback* callback) override;
+  void RegisterNotification(NotificationCallback* callback) override {
+    notificationCallbacks_.Add(callback);
+  }
+  void UnRegisterNotification(NotificationCallback* callback) override {
+    notificationCallbacks_.Remove(callback);
+  }
 
   int NumAtmospheric() const override;
   Atmospheric* GetAtmospheric(int i) const override;
@@ -114,13 +125,17 @@ class Core : public Interface, private RightClickMenuManager {
   std::optional<Texmap*> DoMaterialBrowseDlg(desktop::WindowHandle parent) override;
   bool DoExclusionListDialog(NameTab& list, bool withShadowOptions) override;
 
-  ViewExp& GetActiveViewport() override { return *viewport_; }
+  CameraViewport& GetActiveViewport() override { return viewport_; }
   ViewExp* GetViewport(desktop::WindowHandle window) override;
   bool SetActiveViewport(desktop::WindowHandle) override { return false; }
   INode* PickNode(desktop::WindowHandle window, IPoint2 cursor) override;
   void RedrawViews(TimeValue t, unsigned flags = kRedrawNormal) override;
-  void RegisterRedrawViewsCallback(RedrawViewsCallback* callback) override;
-  void UnRegisterRedrawViewsCallback(RedrawViewsCallback* callback) override;
+  void RegisterRedrawViewsCallback(RedrawViewsCallback* callback) override {
+    redrawCallbacks_.Add(callback);
+  }
+  void UnRegisterRedrawViewsCallback(RedrawViewsCallback* callback) override {
+    redrawCallbacks_.Remove(callback);
+  }
   void PushCommandMode(CommandMode* mode) override;
   void RemoveMode(CommandMode* mode) override;
   RightClickMenuManager& GetRightClickMenuManager() override { return *this; }
@@ -135,8 +150,8 @@ class Core : public Interface, private RightClickMenuManager {
   void SetMainWindow(desktop::WindowHandle window);
 
  private:
-  void Register(RightClickMenu* menu) override;
-  void Unregister(RightClickMenu* menu) override;
+  void Register(RightClickMenu* menu) override { menus_.Add(menu); }
+  void Unregister(RightClickMenu* menu) override { menus_.Remove(menu); }
   void AddSeparator() override;
   void AddMenu(RightClickMenu* menu, int id, const std::string& text) override;
 
@@ -149,19 +164,20 @@ class Core : public Interface, private RightClickMenuManager {
   std::vector<ClassDesc*> classes_;
   Ref<Scene> scene_;
   TimeValue time_ = 0;
+  std::optional<AnimateMode> animateButton_;
   std::vector<INode*> renderNodes_;
 
   desktop::WindowHandle mainWindow_ = desktop::kNoWindow;
   std::function<void()> commandAction_;
   RollupHost* commandPanel_ = nullptr;
-  std::unique_ptr<ViewExp> viewport_;
+  CameraViewport viewport_{*this};
   std::vector<CommandMode*> modes_;
-  std::vector<RightClickMenu*> menus_;
+  CallbackList<RightClickMenu> menus_;
   std::vector<RightClickItem> menuItems_;
 
-  std::vector<TimeChangeCallback*> timeCallbacks_;
-  std::vector<RedrawViewsCallback*> redrawCallbacks_;
-  std::vector<NotificationCallback*> notificationCallbacks_;
+  CallbackList<TimeChangeCallback> timeCallbacks_;
+  CallbackList<RedrawViewsCallback> redrawCallbacks_;
+  CallbackList<NotificationCallback> notificationCallbacks_;
 };
 
 // The one that exists.

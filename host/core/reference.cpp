@@ -1,0 +1,133 @@
+#include "host/sdk/reference.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "host/sdk/dimension.h"
+
+namespace host {
+namespace {
+
+template <class T>
+bool EraseOne(std::vector<T*>& list, const T* item) {
+  const auto found = std::ranges::find(list, item);
+  if (found == list.end()) return false;
+  list.erase(found);
+  return true;
+}
+
+}  // namespace
+
+ParamDimension* Animatable::GetParamDimension(int) const { return defaultDim; }
+
+ReferenceMaker::~ReferenceMaker() {
+  while (!targets_.empty()) Unlink(targets_.back());
+}
+
+void ReferenceMaker::Unlink(ReferenceTarget* target) {
+  if (!EraseOne(targets_, target)) return;
+  EraseOne(target->dependents_, this);
+  target->MaybeAutoDelete();
+}
+
+RefResult ReferenceMaker::ReplaceReference(int i, ReferenceTarget* target) {
+  ReferenceTarget* const old = GetReference(i);
+  if (target == old) return RefResult::Succeed;
+  if (target) {
+    const auto* self = dynamic_cast<const ReferenceTarget*>(this);
+    if (self && target->DependsOn(self)) return RefResult::Fail;
+    // The link comes first, so that the target is held while SetReference tells others of it.
+    targets_.push_back(target);
+    target->dependents_.push_back(this);
+  }
+  SetReference(i, target);
+  if (target && GetReference(i) != target) {
+    EraseOne(targets_, target);
+    EraseOne(target->dependents_, this);
+    return RefResult::Fail;
+  }
+  if (target) target->RefAdded(this);
+  if (old) Unlink(old);
+  return RefResult::Succeed;
+}
+
+void ReferenceMaker::DeleteAllRefsFromMe() {
+  for (int i = NumRefs() - 1; i >= 0; --i) DeleteReference(i);
+}
+
+bool ReferenceMaker::DependsOn(const ReferenceTarget* target) const {
+  if (this == target) return true;
+  // A target that nothing refers to, as every new one, cannot be reached.
+  if (!target->HasDependents()) return false;
+  std::vector<const ReferenceMaker*> pending{this};
+  std::unordered_set<const ReferenceMaker*> seen;
+  while (!pending.empty()) {
+    const ReferenceMaker* maker = pending.back();
+    pending.pop_back();
+    for (const ReferenceTarget* next : maker->targets_) {
+      if (next == target) return true;
+      if (seen.insert(next).second) pending.push_back(next);
+    }
+  }
+  return false;
+}
+
+ReferenceTarget* RemapDir::CloneRef(ReferenceTarget* target) {
+  if (!target) return nullptr;
+  for (const auto& [original, clone] : clones_) {
+    if (original == target) return clone;
+  }
+  ReferenceTarget* clone = target->Clone(*this);
+  clones_.emplace_back(target, clone);
+  return clone;
+}
+
+ReferenceTarget::~ReferenceTarget() {
+  anchor_->target = nullptr;
+  NotifyDependents(kForever, kPartAll, kRefTargetDeleted);
+  while (!dependents_.empty()) {
+    ReferenceMaker* maker = dependents_.back();
+    std::erase(dependents_, maker);
+    std::erase(maker->targets_, this);
+    for (int i = maker->NumRefs() - 1; i >= 0; --i) {
+      if (maker->GetReference(i) == this) maker->SetReference(i, nullptr);
+    }
+  }
+}
+
+void ReferenceTarget::NotifyDependents(Interval changed, PartID part, RefMessage message) {
+  if (dependents_.empty()) return;
+  const bool travels = message == kRefChange || message == kRefSubAnimStructureChanged;
+
+  // A maker may answer by dropping references, which can destroy other makers or this target.
+  const auto anchor = anchor_;
+  const ReferenceTarget* const self = anchor->target;
+  const auto stillDepends = [&](const ReferenceMaker* maker) {
+    return anchor->target == self && std::ranges::find(dependents_, maker) != dependents_.end();
+  };
+  const std::vector<ReferenceMaker*> makers = dependents_;
+  for (auto it = makers.begin(); it != makers.end(); ++it) {
+    ReferenceMaker* maker = *it;
+    if (std::find(makers.begin(), it, maker) != it || !stillDepends(maker)) continue;
+    PartID ownPart = part;
+    const RefResult result = maker->NotifyRefChanged(changed, this, ownPart, message);
+    if (travels && result == RefResult::Succeed && stillDepends(maker)) {
+      maker->PassOn(changed, ownPart, message);
+    }
+  }
+}
+
+void ReferenceTarget::PassOn(Interval changed, PartID part, RefMessage message) {
+  NotifyDependents(changed, part, message);
+}
+
+void ReferenceTarget::MaybeAutoDelete() {
+  const auto anchor = anchor_;
+  if (!anchor->target || anchor->pins > 0 || HasDependents()) return;
+  // Pinned meanwhile, so that nothing in its destructor can delete it a second time.
+  ++anchor->pins;
+  AutoDelete();
+  --anchor->pins;
+}
+
+}  // namespace host
