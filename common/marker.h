@@ -19,6 +19,7 @@ bool HitTestMarker(TimeValue t, INode& node, const HitRegion& region, ViewExp& v
 void SnapToMarker(TimeValue t, INode& node, SnapInfo& snap, IPoint2 cursor, ViewExp& view);
 // The node's origin in the world, as a box.
 Box3 MarkerBox(TimeValue t, INode& node);
+inline constexpr Box3 kLocalMarkerBox{{0, 0, 0}, {0, 0, 0}};
 
 inline constexpr int kCirclePoints = 28;
 

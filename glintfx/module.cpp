@@ -4,6 +4,8 @@
 
 #include "glintfx/filter/lens_filter.h"
 #include "glintfx/filter/range_atmospheric.h"
+#include "glintfx/flare/model/flare_classes.h"
+#include "glintfx/flare/model/old_layout.h"
 #include "glintfx/namespace.h"
 
 namespace glintfx {
@@ -16,14 +18,20 @@ ClassDesc* Describe(const ClassInfo& info) {
 }
 
 const std::vector<ClassDesc*>& Classes() {
+  static ConvertingParamBlockDesc paramBlock;
   static const std::vector<ClassDesc*> classes = {
-      Describe<NVKLensIMF>(kLensFilterClass),
+      Describe<Lensflare>(kLensflareClass),       Describe<HighLight>(kHighLightClass),
+      Describe<AutoFlare>(kAutoFlareClass),       Describe<AutoHighLight>(kAutoHighLightClass),
+      Describe<NVKLensIMF>(kLensFilterClass),     &paramBlock,
       Describe<NVKAtmos>(kRangeAtmosphericClass),
   };
   return classes;
 }
 
-bool DllMain(ModuleHandle, ModuleReason) { return true; }
+bool DllMain(ModuleHandle, ModuleReason reason) {
+  if (reason == ModuleReason::Detach) UnregisterEditors();
+  return true;
+}
 
 const char* LibDescription() { return "Glintwerk 1.0"; }
 int LibNumberClasses() { return static_cast<int>(Classes().size()); }

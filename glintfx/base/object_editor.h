@@ -24,7 +24,8 @@ class ObjectEditor {
   virtual void BeginEdit(Object&, Interface&) {}
   virtual void EndEdit(Object&, Interface&, bool /*removeUI*/) {}
 
-  // A setting has changed that the object serves under this id as an IParamArray.
+  // The object itself has to announce a change of the setting that it serves under this id as an
+  // IParamArray: the object channel taken at creation, and a flare's rollup bits and selectability.
   virtual void SettingChanged(Object&, int /*id*/) {}
   // Any parameter may have changed.
   virtual void RefreshControls(Object&) {}

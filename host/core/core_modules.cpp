@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <new>
+#include <ranges>
 
 #include "desktop/window.h"
 #include "host/core/classes.h"
@@ -94,7 +95,8 @@ void Core::Attach(const std::string& name, const ModuleExports& exports, void* l
 }
 
 ClassDesc* Core::FindClass(SClass_ID superClass, Class_ID id) const {
-  for (ClassDesc* desc : classes_) {
+  // A module that lists a class again extends it, and so stands in for the earlier one.
+  for (ClassDesc* desc : classes_ | std::views::reverse) {
     if (desc->SuperClassID() == superClass && desc->ClassID() == id) return desc;
   }
   return nullptr;

@@ -1,5 +1,5 @@
 // The parameters of a flare's elements. Scene files hold their ids and names, misspellings too.
-// Single stars and reflections take their values from presets, not from their rows.
+// The rows of a single star or reflection give only the values that all its presets share.
 #pragma once
 
 #include <bit>
@@ -265,9 +265,9 @@ inline constexpr ParamRow kStarRows[] = {
     Float(StarParam::Pan, "Pan", Dim::SignedUnit),
     Bool(StarParam::ColorOn, "Color on"),
     Swatch(StarParam::Color, "Color"),
-    Bool(StarParam::FosObsolete, "FOS Obsoleted"),
-    Bool(StarParam::StarOn, "Star on"),
-    Float(StarParam::ExpBlend, "Exp. Blend", Dim::Default),
+    Bool(StarParam::FosObsolete, "FOS Obsoleted", true),
+    Bool(StarParam::StarOn, "Star on", true),
+    Float(StarParam::ExpBlend, "Exp. Blend", Dim::Default, 3).FirstUse(),
 };
 static_assert(InIdOrder(kStarRows));
 
@@ -304,15 +304,15 @@ inline constexpr ParamRow kReflectionRows[] = {
     Float(ReflectionParam::Mix, "Mix", Dim::Unit),
     Swatch(ReflectionParam::Color1, "Color 1"),
     Swatch(ReflectionParam::Color2, "Color 2"),
-    Bool(ReflectionParam::FosObsolete, "FOS Obsoleted"),
-    Bool(ReflectionParam::ReflectionOn, "Reflection on"),
-    Int(ReflectionParam::Type, "Type", Dim::NonNegative),
+    Bool(ReflectionParam::FosObsolete, "FOS Obsoleted", true),
+    Bool(ReflectionParam::ReflectionOn, "Reflection on", true),
+    Int(ReflectionParam::Type, "Type", Dim::NonNegative, Index(ReflectionShape::Circular)),
     Bool(ReflectionParam::FovSwitch, "FOV Switch"),
     Bool(ReflectionParam::BlendIn, "Blend in"),
-    Float(ReflectionParam::FovAngle, "FOV Angle", Dim::NonNegative),
-    Float(ReflectionParam::FovBlend, "FOV Blend", Dim::Unit),
-    Bool(ReflectionParam::ColorFilterOn, "Color Filter on"),
-    Bool(ReflectionParam::LensLightingOn, "Lens Lightning on"),
+    Float(ReflectionParam::FovAngle, "FOV Angle", Dim::NonNegative, 0.9f),
+    Float(ReflectionParam::FovBlend, "FOV Blend", Dim::Unit, 0.05f),
+    Bool(ReflectionParam::ColorFilterOn, "Color Filter on", true),
+    Bool(ReflectionParam::LensLightingOn, "Lens Lightning on", true),
 };
 static_assert(InIdOrder(kReflectionRows));
 

@@ -133,12 +133,15 @@ class LensFlareObject : public TreeOwner<Helper> {
  protected:
   LensFlareObject(const ClassInfo& info, Placement placement);
 
-  // Reads the open chunk if the class knows it.
+  // Reads the open chunk if it is one of those that the classes do not share.
   virtual IOResult LoadChunk(ILoad& load, ChunkID id);
 
  private:
   ParamBlock* List(FlareChild list) const;
   ParamBlock* ReflectionSet(int set) const;
+  bool HasReflection(int set, int i) const { return i >= 0 && i < NumReflectionsInSet(set); }
+  int NumReflectionsBefore(int set) const;
+  int AppendSet(ParamBlock* set);
   // Null when it could not be added.
   IParamBlock* AppendReflection(int set);
   void SupplyMissingDefaults() const;
