@@ -1,5 +1,7 @@
 #include "host/sdk/mesh.h"
 
+#include "host/core/ray_clearance.h"
+
 #include <utility>
 
 namespace host {
@@ -43,8 +45,7 @@ Box3 Mesh::BoundingBox() const {
 }
 
 std::optional<float> Mesh::IntersectRay(const Ray& ray) const {
-  // Far enough that a ray which starts on a face does not meet it again through rounding.
-  const float clearance = 1e-4f * (1 + Length(ray.p));
+  const float clearance = RayClearance(ray);
   std::optional<float> nearest;
   for (const Face& face : faces) {
     // Cramer's rule for origin + t dir = a + u (b - a) + v (c - a).

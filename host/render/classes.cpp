@@ -1,12 +1,14 @@
 #include "host/render/classes.h"
 
 #include "host/render/atmospherics.h"
+#include "host/render/default_renderer.h"
 #include "host/render/lights.h"
 #include "host/render/materials.h"
 
 namespace host {
 
 std::vector<ClassDesc*> RenderClasses() {
+  static ClassDescOf<DefaultRenderer> renderer(kDefaultRendererClass);
   static ClassDescOf<OmniLight> omni(kOmniClass);
   static ClassDescOf<DirectionalLight> directional(kDirectionalClass);
   static ClassDescOf<StandardMaterial> standard(kStandardMaterialClass);
@@ -14,7 +16,7 @@ std::vector<ClassDesc*> RenderClasses() {
   static ClassDescOf<CheckerMap> checker(kCheckerClass);
   static ClassDescOf<Fog> fog(kFogClass);
   static ClassDescOf<VolumeLight> volumeLight(kVolumeLightClass);
-  return {&omni, &directional, &standard, &multi, &checker, &fog, &volumeLight};
+  return {&renderer, &omni, &directional, &standard, &multi, &checker, &fog, &volumeLight};
 }
 
 }  // namespace host

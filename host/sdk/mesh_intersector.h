@@ -12,7 +12,7 @@ class RayScene;
 
 class MeshIntersector {
  public:
-  // The mesh is borrowed, and must not change.
+  // It keeps a copy of the faces.
   explicit MeshIntersector(const Mesh& mesh);
   ~MeshIntersector();
 
@@ -20,7 +20,6 @@ class MeshIntersector {
   std::optional<float> IntersectRay(const Ray& ray) const;
 
  private:
-  const Mesh& mesh_;
   std::unique_ptr<RayScene> scene_;
 };
 
