@@ -1,7 +1,6 @@
 #include "host/render/render_job.h"
 
 #include <chrono>
-#include <exception>
 #include <new>
 #include <optional>
 
@@ -97,17 +96,8 @@ class RenderJob {
   RenderOutcome RunCommand() {
     // The plug-ins hook the main window at the first redraw.
     core_.RedrawViews(core_.GetTime());
-    // Their hooks lie between here and the action, and no exception may pass through them.
     std::optional<RenderOutcome> outcome;
-    std::exception_ptr failure;
-    core_.SendCommand(kCommandRender, [&] {
-      try {
-        outcome = Run(core_.GetCurrentRenderer());
-      } catch (...) {
-        failure = std::current_exception();
-      }
-    });
-    if (failure) std::rethrow_exception(failure);
+    core_.SendCommand(kCommandRender, [&] { outcome = Run(core_.GetCurrentRenderer()); });
     if (!outcome) throw Error("the render command did not arrive");
     return *outcome;
   }
