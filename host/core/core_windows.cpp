@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "desktop/window.h"
+#include "host/core/controls/exclusion_dialog.h"
+#include "host/core/controls/map_browser.h"
 #include "host/core/core.h"
+#include "host/sdk/material.h"
 
 namespace host {
 
@@ -63,8 +66,22 @@ void Core::RollupMouseMessage(desktop::WindowHandle page, unsigned message, desk
   if (commandPanel_) commandPanel_->RollupMouseMessage(page, message, wParam, lParam);
 }
 
-std::optional<Texmap*> Core::DoMaterialBrowseDlg(desktop::WindowHandle) { return std::nullopt; }
-bool Core::DoExclusionListDialog(NameTab&, bool) { return false; }
+std::optional<Texmap*> Core::DoMaterialBrowseDlg(desktop::WindowHandle parent) {
+  const std::optional<ClassDesc*> chosen = BrowseMapClasses(parent, classes_);
+  if (!chosen) return std::nullopt;
+  if (!*chosen) return nullptr;
+  ReferenceTarget* map = CreateInstance(kTexmapSuperClass, (*chosen)->ClassID());
+  return map ? std::optional(static_cast<Texmap*>(map)) : std::nullopt;
+}
+
+bool Core::DoExclusionListDialog(NameTab& list, bool withShadowOptions) {
+  std::vector<std::string> names;
+  for (const Node* node : scene_->Root().Descendants()) {
+    const Object* object = node->GetObjectRef();
+    if (object && object->SuperClassID() == kGeomObjectSuperClass) names.push_back(node->GetName());
+  }
+  return EditExclusionList(mainWindow_, list, names, withShadowOptions);
+}
 
 ViewExp* Core::GetViewport(desktop::WindowHandle window) {
   return window == viewport_.GetHWnd() ? &viewport_ : nullptr;
