@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "glintfx/filter/alpha_plane.h"
+#include "glintfx/flare/render/engine.h"
 
 namespace glintfx {
 namespace {
@@ -54,6 +55,7 @@ class StageDriver {
   void LensFlares() {
     progress_.Announce("Rendering Lens Flares", "Lens Flare");
     if (config_.flareAlphaMask) startAlpha_->CopyPlaneToAlpha();
+    result_ = FlareRenderEngine(core_, image_, mask_, config_).Run(progress_);
     if (Masking()) finalAlpha_->AddAlphaToPlane();
   }
 

@@ -83,6 +83,9 @@ class PointLanes {
     }
   }
 
+  // They take the place of the points' own lengths.
+  void SetRadii(std::span<const float> radii) { std::ranges::copy(radii, radius_); }
+
   // Flattened, since the loop is vectorised only with every call in it inlined.
   template <class Term>
   [[gnu::flatten]] void AddOctave(Term term, float h, float radiusFactor, float weight) {
@@ -104,11 +107,12 @@ class PointLanes {
 // With scaleRadius, the full octaves multiply the radius by their frequency too.
 template <class Term>
 void SumOctavesOver(std::span<const Point3> points, float levels, bool scaleRadius, Term term,
-                    std::span<float> values) {
+                    std::span<float> values, std::span<const float> radii = {}) {
   const Octaves octaves(levels);
   for (std::size_t first = 0; first < points.size(); first += PointLanes::kCapacity) {
     const std::size_t count = std::min(points.size() - first, PointLanes::kCapacity);
     PointLanes lanes(points.subspan(first, count));
+    if (!radii.empty()) lanes.SetRadii(radii.subspan(first, count));
     float h = 1;
     for (int i = 0; i < octaves.full; ++i, h *= 2) {
       lanes.AddOctave(term, h, scaleRadius ? h : 1, 1 / h);
@@ -138,6 +142,14 @@ float ElectricNoise(Point3 p, float phase, float levels, float radius) {
       [&](float h) { return terms.Electric(p * h, radius); });
 }
 
+void ElectricNoise(std::span<const Point3> points, float phase, float levels,
+                   std::span<const float> radii, std::span<float> values) {
+  const auto term = [terms = Terms<Vectorised>(phase)](Point3 p, float radius) {
+    return terms.Electric(p, radius);
+  };
+  SumOctavesOver(points, levels, /*scaleRadius=*/true, term, values, radii);
+}
+
 float ElectricNoise3D(Point3 p, float phase, float levels) {
   const Terms<Exact> terms(phase);
   return SumOctaves(
@@ -160,6 +172,14 @@ float GasousNoise(Point3 p, float phase, float levels, float radius) {
 
 float FlareGasousNoise(Point3 p, float phase, float levels, float radius) {
   return GasousNoise(p, phase, FlareGasousLevels(levels), radius);
+}
+
+void FlareGasousNoise(std::span<const Point3> points, float phase, float levels,
+                      std::span<const float> radii, std::span<float> values) {
+  const auto term = [terms = Terms<Vectorised>(phase)](Point3 p, float radius) {
+    return terms.Gasous(p, radius);
+  };
+  SumOctavesOver(points, FlareGasousLevels(levels), /*scaleRadius=*/false, term, values, radii);
 }
 
 float GasousNoise3D(Point3 p, float phase, float levels) {

@@ -59,6 +59,11 @@ NORVIK_API void GasousNoise3D(std::span<const Point3> points, float phase, float
 NORVIK_API float FlareFireNoise3D(Point3 p, float phase, float levels, bool invert = false);
 // Gas: floor(levels) + 1 full octaves and no fractional one.
 NORVIK_API float FlareGasousNoise(Point3 p, float phase, float levels, float radius);
+// Many points at once, as above, each with its radius.
+NORVIK_API void FlareGasousNoise(std::span<const Point3> points, float phase, float levels,
+                                 std::span<const float> radii, std::span<float> values);
+NORVIK_API void ElectricNoise(std::span<const Point3> points, float phase, float levels,
+                              std::span<const float> radii, std::span<float> values);
 constexpr float FlareGasousLevels(float levels) {
   return levels >= 0 ? static_cast<float>(Octaves(levels).full + 1) : 0;
 }
