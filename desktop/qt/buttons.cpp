@@ -8,6 +8,7 @@
 #include <QStyleOption>
 #include <QStylePainter>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 #include "desktop/qt/control_widgets.h"
@@ -25,10 +26,7 @@ LResult SendToSelf(const QWidget* widget, unsigned message) {
 
 class ToolButton final : public QToolButton {
  public:
-  ToolButton() {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setMinimumSize(qt::kControlHeight, qt::kControlHeight);
-  }
+  ToolButton() { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
 
   void SetHighlight(std::optional<ColorRef> color) {
     highlight_ = color;
@@ -51,7 +49,8 @@ class ToolButton final : public QToolButton {
 
   QSize sizeHint() const override {
     constexpr QSize kAroundPicture(6, 6);
-    return icon().isNull() ? QToolButton::sizeHint() : iconSize() + kAroundPicture;
+    if (!icon().isNull()) return iconSize() + kAroundPicture;
+    return {std::max(QToolButton::sizeHint().width(), qt::kControlHeight), qt::kControlHeight + 2};
   }
 
  protected:

@@ -14,6 +14,7 @@ namespace desktop {
 namespace {
 
 constexpr int kWindowMargin = 10;
+constexpr int kWindowRowGap = 7;
 constexpr int kPageMargin = 6;
 
 class Dialog final : public QDialog {
@@ -56,6 +57,7 @@ void Start(WindowHandle dialog, WindowProc proc, LParam param) {
 WindowHandle BuildTopLevel(const DialogTemplate& layout, WindowHandle owner) {
   auto* widget = new Dialog(qt::OwnerWidget(owner));
   const WindowHandle dialog = Build(widget, layout, qt::TopLevelOf(owner), kWindowMargin);
+  static_cast<QGridLayout*>(widget->layout())->setVerticalSpacing(kWindowRowGap);
   if (!qt::GrowsDown(layout.rows)) widget->layout()->setSizeConstraint(QLayout::SetFixedSize);
   return dialog;
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr int kRowGap = 4;
 constexpr int kColumnGap = 6;
 constexpr int kTrailingGap = 2;
-constexpr QMargins kGroupMargins(6, 4, 6, 5);
+constexpr QMargins kGroupMargins(5, 1, 5, 4);
 constexpr int kParagraphWidth = 220;
 
 bool RowGrowsDown(const Row& row) {
@@ -251,7 +251,10 @@ class Builder {
   }
 
   static void ApplyState(const Row& row, QWidget& widget) {
-    widget.setMinimumSize(widget.minimumSize().expandedTo({row.size.width, row.size.height}));
+    // A minimum that is set replaces what the widget knows that it needs, so it must not be less.
+    const QSize least = widget.minimumSizeHint().expandedTo({row.size.width, row.size.height});
+    if (row.size.width > 0) widget.setMinimumWidth(least.width());
+    if (row.size.height > 0) widget.setMinimumHeight(least.height());
     if (row.hidden) widget.hide();
     if (row.disabled) widget.setEnabled(false);
   }

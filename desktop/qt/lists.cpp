@@ -75,6 +75,7 @@ class List final : public QListWidget, public Choices {
   }
 
   QSize sizeHint() const override { return {120, 90}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
   void Append(const QString& text) override { addItem(text); }
   void Remove(int index) override {

@@ -83,6 +83,7 @@ class Column final : public QScrollArea {
  public:
   explicit Column(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(NoFrame);
+    setMinimumHeight(kColumnHeight / 2);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -14,32 +14,41 @@ namespace {
 constexpr int kFontPixels = 12;
 constexpr ColorRef kGroupTitle = Rgb(34, 92, 138);
 constexpr ColorRef kGroupOutline = Rgb(205, 205, 205);
+constexpr int kTitleIndent = 6;
+constexpr int kTitlePadding = 3;
+
+// An outline that the title interrupts. Fusion's own frame has a shade of its own.
+void DrawGroup(const QStyleOptionGroupBox& group, QPainter& painter) {
+  const QSize text = group.fontMetrics.size(Qt::TextShowMnemonic, group.text);
+  const QRect title(kTitleIndent, 0, text.width() + 2 * kTitlePadding, text.height());
+  const int top = group.text.isEmpty() ? 0 : title.center().y() + 1;
+  painter.setPen(group.state & QStyle::State_Enabled ? ToColor(kGroupTitle)
+                                                     : ToColor(colors::kGrayText));
+  painter.drawText(title, Qt::AlignCenter | Qt::TextShowMnemonic, group.text);
+
+  if (!group.text.isEmpty()) painter.setClipRegion(QRegion(group.rect) - title);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(ToColor(kGroupOutline));
+  painter.drawRoundedRect(QRectF(group.rect).adjusted(0.5, top + 0.5, -0.5, -0.5), 3, 3);
+}
 
 class Style final : public QProxyStyle {
  public:
   Style() : QProxyStyle("Fusion") {}
 
-  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-    if (element != PE_FrameGroupBox) {
-      return QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(ToColor(kGroupOutline));
-    painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    painter->restore();
-  }
-
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
     const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (!group || !(option->state & State_Enabled)) {
-      return QProxyStyle::drawComplexControl(control, option, painter, widget);
-    }
-    QStyleOptionGroupBox tinted = *group;
-    tinted.palette.setColor(QPalette::WindowText, ToColor(kGroupTitle));
-    QProxyStyle::drawComplexControl(control, &tinted, painter, widget);
+    if (!group) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    painter->save();
+    DrawGroup(*group, *painter);
+    painter->restore();
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    return type == CT_GroupBox ? size + QSize(2 * kTitleIndent, 0) : size;
   }
 };
 

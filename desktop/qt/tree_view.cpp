@@ -71,6 +71,7 @@ class Tree final : public QTreeWidget {
   }
 
   QSize sizeHint() const override { return {170, 150}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
   QTreeWidgetItem* Find(TreeItem handle) const {
     const auto found = items_.find(handle);

@@ -19,6 +19,7 @@
 
 #include "desktop/application.h"
 #include "host/sdk/controls.h"
+#include "tests/support/environment.h"
 #include "tests/support/paths.h"
 #include "tests/support/ui_qt.h"
 
@@ -29,19 +30,6 @@ using desktop::kNoWindow;
 using desktop::WindowHandle;
 using desktop::qt::WidgetOf;
 using desktop::qt::WindowOf;
-
-// Sets a variable of the environment until the end of the scope.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name), old_(qgetenv(name)) {
-    qputenv(name, value.c_str());
-  }
-  ~ScopedVariable() { old_.isNull() ? qunsetenv(name_) : qputenv(name_, old_); }
-
- private:
-  const char* name_;
-  QByteArray old_;
-};
 
 // The offscreen platform's own screen is too small for two windows side by side.
 std::string OffscreenPlatform(const TempDir& folder) {
@@ -165,7 +153,8 @@ bool SticksOut(const QWidget& widget) {
 }
 
 void OpenSectionsAround(WindowHandle window) {
-  for (; window != kNoWindow; window = desktop::GetParent(window)) {
+  while (window != kNoWindow) {
+    window = desktop::GetParent(window);
     desktop::SetSectionOpen(window, true);
   }
   Settle();
