@@ -7,6 +7,7 @@
 #include "glintfx/flare/model/flare_classes.h"
 #include "glintfx/flare/model/old_layout.h"
 #include "glintfx/namespace.h"
+#include "host/sdk/controls.h"
 
 namespace glintfx {
 namespace {
@@ -29,7 +30,11 @@ const std::vector<ClassDesc*>& Classes() {
 }
 
 bool DllMain(ModuleHandle, ModuleReason reason) {
-  if (reason == ModuleReason::Detach) UnregisterEditors();
+  if (reason == ModuleReason::Attach) {
+    InitCustomControls();
+  } else {
+    UnregisterEditors();
+  }
   return true;
 }
 

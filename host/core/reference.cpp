@@ -74,11 +74,9 @@ bool ReferenceMaker::DependsOn(const ReferenceTarget* target) const {
 
 ReferenceTarget* RemapDir::CloneRef(ReferenceTarget* target) {
   if (!target) return nullptr;
-  for (const auto& [original, clone] : clones_) {
-    if (original == target) return clone;
-  }
+  if (const auto known = clones_.find(target); known != clones_.end()) return known->second;
   ReferenceTarget* clone = target->Clone(*this);
-  clones_.emplace_back(target, clone);
+  clones_.emplace(target, clone);
   return clone;
 }
 

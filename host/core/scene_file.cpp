@@ -25,6 +25,9 @@ constexpr ChunkID kClassDataChunk = 3;
 using ObjectNumber = std::int32_t;
 constexpr ObjectNumber kNoObject = -1;
 
+// Saving, cloning, notifying and freeing all recurse along a chain of references.
+constexpr int kMaxReferenceDepth = 200;
+
 // FNV-1a.
 std::uint32_t Checksum(std::span<const std::uint8_t> bytes) {
   std::uint32_t hash = 2166136261u;
@@ -144,7 +147,15 @@ class SceneReader {
     std::uint32_t slotCount = 0;
     Require(in_.ReadValues(superClass, id, slotCount));
     std::vector<ReferenceTarget*> slots;
-    while (slots.size() < slotCount) slots.push_back(ReadEarlierObject());
+    int depth = 0;
+    while (slots.size() < slotCount) {
+      slots.push_back(ReadEarlierObject());
+      if (slots.back()) depth = std::max(depth, depths_[slots.back()] + 1);
+    }
+    if (depth > kMaxReferenceDepth) {
+      throw Error("the scene file nests objects more than " + std::to_string(kMaxReferenceDepth) +
+                  " deep");
+    }
 
     const Ref<ReferenceTarget> object = Create(superClass, id);
     Require(object.get() != nullptr);
@@ -156,6 +167,7 @@ class SceneReader {
       if (slots[i]) object->ReplaceReference(i, slots[i]);
     }
     objects_.push_back(object);
+    depths_[object.get()] = depth;
   }
 
   // A parent is placed before its children.
@@ -170,6 +182,7 @@ class SceneReader {
 
   Core& core_;
   std::vector<Ref<ReferenceTarget>> objects_;
+  std::unordered_map<const ReferenceTarget*, int> depths_;
   AppLoad in_;
   bool sceneRead_ = false;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -172,7 +173,7 @@ class RemapDir {
   ReferenceTarget* CloneRef(ReferenceTarget* target);
 
  private:
-  std::vector<std::pair<ReferenceTarget*, ReferenceTarget*>> clones_;
+  std::unordered_map<ReferenceTarget*, ReferenceTarget*> clones_;
 };
 
 namespace detail {

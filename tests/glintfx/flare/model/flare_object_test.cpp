@@ -312,5 +312,14 @@ TEST_F(FlareModel, RefusesASceneWhoseTreeLacksWhatItReads) {
   }
 }
 
+TEST_F(FlareModel, RefusesATreeDeepEnoughToThreatenTheStack) {
+  ParamBlock* deepest = flare->Params();
+  for (int i = 0; i < 250; ++i) {
+    auto* child = new ParamBlock;
+    std::exchange(deepest, child)->AddChild(child, "Deeper");
+  }
+  EXPECT_THROW(Reloaded(flare.get()), Error);
+}
+
 }  // namespace
 }  // namespace glintfx
