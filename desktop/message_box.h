@@ -9,7 +9,7 @@
 
 namespace desktop {
 
-enum class BoxIcon { None, Information, Warning };
+enum class BoxIcon { None, Information, Warning, Error };
 enum class BoxButtons { Ok, YesNo, YesNoCancel };
 enum class BoxAnswer { Ok, Yes, No, Cancel };
 

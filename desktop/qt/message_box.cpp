@@ -21,6 +21,7 @@ BoxHandler& Handler() {
 
 QMessageBox::Icon ToQt(BoxIcon icon) {
   if (icon == BoxIcon::None) return QMessageBox::NoIcon;
+  if (icon == BoxIcon::Error) return QMessageBox::Critical;
   return icon == BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
 }
 

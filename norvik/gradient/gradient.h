@@ -23,7 +23,8 @@ struct KeyTangents {
 };
 
 // A float argument is a position and an int a key's id. An edit answers false or null for a
-// position outside the range, an id that no key has, and keys that the mode does not allow.
+// position outside the range, an id that no key has, keys that the mode does not allow, and a value
+// that is not finite.
 class NORVIK_API AColorGradient final : public Parameter {
  public:
   explicit AColorGradient(unsigned mode = kGradientColor | kGradientAlpha);
@@ -36,7 +37,7 @@ class NORVIK_API AColorGradient final : public Parameter {
   GradientRamp Snapshot() const;
   const GradientColorList& GetColorList() const { return ramp_.colors; }
   const GradientAlphaList& GetAlphaList() const { return ramp_.alphas; }
-  // Takes copies of the lists that are not null.
+  // Takes copies of the lists that are not null, without any key that is not finite.
   void CloneData(const GradientColorList* colors, const GradientAlphaList* alphas);
 
   Color GetColor(float x) const { return HasColor() ? ramp_.GetColor(x) : kWhite; }
@@ -74,7 +75,7 @@ class NORVIK_API AColorGradient final : public Parameter {
   bool DeleteColorKeys();
   bool DeleteAlphaKeys();
 
-  using Parameter::GetValue, Parameter::SetValue;
+  using Parameter::Clone, Parameter::GetValue, Parameter::SetValue;
   bool GetValue(ParameterValue& value) const override;
   bool SetValue(const ParameterValue& value) override;
   ParameterValue Value() override { return this; }
@@ -101,7 +102,10 @@ class NORVIK_API AColorGradient final : public Parameter {
   const GradientAlphaNode* AlphaKey(int id) const;
   IOResult LoadChunk(ILoad& load, ChunkID id);
 
+  static constexpr int kVersion = 17;
+
   GradientRamp ramp_;
+  int version_ = kVersion;  // A loaded gradient keeps the one that it was stored with.
   unsigned mode_;
 };
 

@@ -35,7 +35,7 @@ class NORVIK_API PIDConvert {
 
  private:
   std::optional<PIDTable> pairs_;
-  std::span<const PIDTable> subTables_;
+  std::optional<std::span<const PIDTable>> subTables_;
   ParameterDescs desc_;
 };
 

@@ -30,15 +30,13 @@ class NORVIK_API Parameter : public Control {
   // The whole value, in its own type.
   virtual ParameterValue Value() = 0;
   virtual std::unique_ptr<Parameter> Clone() const = 0;
+  using Control::Clone;
   // What takes its place when the user animates it; null when nothing can.
   virtual Control* CreateController() const = 0;
 
   Point3 GetValue(TimeValue, Interval&) final;
   void SetValue(TimeValue, Point3 value) final;
   void AutoDelete() final {}
-
- private:
-  ReferenceTarget* Clone(RemapDir&) final { return nullptr; }
 };
 
 // A number as a controller takes it, and back. A single number lies in x, and what the value does
@@ -46,11 +44,11 @@ class NORVIK_API Parameter : public Control {
 void ToControlValue(const ParameterValue& value, Point3& control);
 bool FromControlValue(Point3 control, ParameterValue& value);
 
+inline bool IsSingleNumber(const ParameterValue& value) {
+  return std::holds_alternative<float>(value) || std::holds_alternative<int>(value);
+}
+
 // Whether it is a number, a point or a colour without a NaN or an infinity in it.
 bool IsFiniteNumber(const ParameterValue& value);
-
-// The object as a controller that a block holds by reference; null for a Parameter or anything
-// else.
-Control* AsRealController(ReferenceTarget* object);
 
 }  // namespace norvik

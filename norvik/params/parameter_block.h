@@ -178,25 +178,24 @@ class NORVIK_API ParameterBlock final : public IParamBlock {
 
   ParameterNode& AddNode(ParameterNode prototype);
   void RemoveNode(ParameterNode& node);
-  void Clear();
   ParameterNode* SubAnimNode(int i) const;
   void UpdateSubAnim(ParameterNode& node);
   void RenumberReferences();
   void MirrorNested(const ParameterNode& node);
+  void ArrangeLoadedTable();
   void AnnounceNode(ParameterNode& node);
-  void AnnounceValue(const ParameterNode& node);
+  void AnnounceValue(int pid);
 
-  // Install changes this node alone, Share the other sharers of a static one as well.
+  // The one way in which a node gets another value object. False when it cannot take this one.
   static bool Install(ParameterNode& node, const Held& value);
-  static bool Share(ParameterNode& node, const Held& value);
   static void HandOn(const ParameterNode& node);
   static void MakeStatic(ParameterNode& node);
-  bool HasOwner() const;
-  void JoinLoadedStatics();
+  void Adopt();
 
   static bool GetValueAs(ParameterNode* node, TimeValue t, ParameterValue& value, Interval& valid);
   static bool SetNumber(ParameterNode& node, TimeValue t, const ParameterValue& value);
   static bool SetHolder(ParameterNode& node, const ParameterValue& value);
+  // Install, recorded when a hold is open.
   static bool Exchange(ParameterNode& node, const Held& value);
   static void SetController(ParameterNode* node, Control* control, bool preserve);
   static void RemoveController(ParameterNode* node);
@@ -211,8 +210,7 @@ class NORVIK_API ParameterBlock final : public IParamBlock {
   int lastNotifyPID_ = -1;
   bool bypassTreeView_ = true;
   Class_ID ownerClassID_;
-  // The block that last took this one in, or else whether any other kind of maker has.
-  Weak<ParameterBlock> parent_;
+  // Whether an object other than a block has taken in this block or one above it.
   bool adopted_ = false;
 };
 

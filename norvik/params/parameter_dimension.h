@@ -8,7 +8,8 @@ namespace norvik {
 
 class NORVIK_API ParameterBlockDimension final : public ParamDimension {
  public:
-  explicit ParameterBlockDimension(ParameterLimits limits = {}) : limits_(limits) {}
+  ParameterBlockDimension() = default;
+  explicit ParameterBlockDimension(ParameterLimits limits) : limits_(limits) {}
 
   DimType DimensionType() const override { return DimType::Custom; }
   float Convert(float value) const override {

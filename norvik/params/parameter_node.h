@@ -14,8 +14,9 @@
 
 namespace norvik {
 
-struct ParameterNode : std::enable_shared_from_this<ParameterNode> {
-  ParameterBlock* owner = nullptr;
+struct ParameterNode {
+  std::weak_ptr<ParameterNode> self;
+  ParameterBlock* owner = nullptr;  // Null once the parameter is gone.
   int pid = -1;
   ParameterType type = ParameterType::Float;
   std::optional<std::string> name;
@@ -35,6 +36,7 @@ struct ParameterNode : std::enable_shared_from_this<ParameterNode> {
   // Both are null unless the value is one.
   Control* Controller() const { return IsNumeric() ? static_cast<Control*>(target) : nullptr; }
   ParameterBlock* Nested() const;
+  SClass_ID ControlType() const;
   // Whether the object is of the kind that this parameter can refer to.
   bool Accepts(ReferenceTarget* object) const;
 };
