@@ -2,20 +2,37 @@
 
 #include <vector>
 
-#include "norvik/api.h"
+#include "host/sdk/controls.h"
+#include "host/sdk/interface.h"
+#include "norvik/params/bool_control.h"
+#include "norvik/params/param_block.h"
+#include "norvik/params/parameter_block.h"
 
 namespace norvik {
 namespace {
 
 const std::vector<ClassDesc*>& Classes() {
-  static const std::vector<ClassDesc*> classes = {};
+  static ClassDescOf<ParameterBlock> block(kParameterBlockClass);
+  static ClassDescOf<BOOLControl> boolControl(kBoolControlClass);
+  // The block once more, so that the host finds it under either super class.
+  static ClassDescOf<ParameterBlock> blockAsHostBlock([] {
+    ClassInfo info = kParameterBlockClass;
+    info.superClass = kParamBlockSuperClass;
+    return info;
+  }());
+  static const std::vector<ClassDesc*> classes = {&block, &boolControl, &blockAsHostBlock,
+                                                  GetOldParameterBlockClassDesc()};
   return classes;
 }
 
-bool DllMain(ModuleHandle, ModuleReason) { return true; }
+bool DllMain(ModuleHandle, ModuleReason reason) {
+  if (reason == ModuleReason::Attach) InitCustomControls();
+  return true;
+}
 
 const char* LibDescription() { return "Norvik library 2.0, by the Norvik team"; }
-int LibNumberClasses() { return static_cast<int>(Classes().size()); }
+// The last class, the older container, is there for those who ask, but is not announced.
+int LibNumberClasses() { return static_cast<int>(Classes().size()) - 1; }
 ClassDesc* LibClassDesc(int i) {
   return i >= 0 && i < std::ssize(Classes()) ? Classes()[i] : nullptr;
 }
@@ -27,6 +44,16 @@ const ModuleExports& Exports() {
   static constexpr ModuleExports kExports{DllMain, LibDescription, LibNumberClasses, LibClassDesc,
                                           LibVersion};
   return kExports;
+}
+
+ClassDesc* IsClassPlugged(SClass_ID superClass, Class_ID id) {
+  for (const LoadedModule& module : GetCOREInterface()->Modules()) {
+    for (int i = 0; i < module.exports.LibNumberClasses(); ++i) {
+      ClassDesc* desc = module.exports.LibClassDesc(i);
+      if (desc && desc->SuperClassID() == superClass && desc->ClassID() == id) return desc;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace norvik
