@@ -3,6 +3,8 @@
 namespace glintfx {
 namespace {
 
+using common::AtLeast;
+
 // A sharp peak with a faint skirt. The distance runs from 0 to 1 at k rows.
 float SpillWeight(float distance, float k) {
   const float rise = (1 - std::cos(kPi * distance)) / 2, far = rise * rise;
@@ -66,9 +68,10 @@ Span BehindObjects::MarkLine(int y) {
   const float* above = view_.DepthRow(y >= step ? y - step : y);
   const float* below = view_.DepthRow(y + step < view_.height ? y + step : y);
   const auto mark = [=, marks = marks_.data(), depth = depth_](int x, int left, int right) {
-    const int neighbours = Covers(here[left], depth) + Covers(here[right], depth) +
-                           Covers(above[x], depth) + Covers(below[x], depth);
-    marks[x] = Covers(here[x], depth) ? kCovered : neighbours > 0 ? kEdge : kFree;
+    const float own = Surface(here[x]);
+    const float neighbours = AtLeast(AtLeast(Surface(here[left]), Surface(here[right])),
+                                     AtLeast(Surface(above[x]), Surface(below[x])));
+    marks[x] = own > depth ? kCovered : neighbours > depth ? kEdge : kFree;
   };
   const int first = columns_.begin, last = columns_.end - 1;
   ForEachPixel({first + 1, last}, [mark](int x) { mark(x, x - 1, x + 1); });

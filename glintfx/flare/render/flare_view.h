@@ -1,6 +1,7 @@
 // The picture that flares are drawn into, as one field of it sees them.
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "glintfx/flare/render/span.h"
@@ -8,10 +9,12 @@
 
 namespace glintfx {
 
-// Whether the surface in a pixel lies in front of something at this camera-space depth.
-constexpr bool Covers(float surface, float depth) {
-  return surface > depth && !IsEmptyDepth(surface);
+// The depth in a pixel, such that the larger of two is the nearer and an empty pixel is farthest.
+inline float Surface(float z) {
+  return IsEmptyDepth(std::abs(z)) ? -std::numeric_limits<float>::infinity() : z;
 }
+// Whether the surface in a pixel lies in front of something at this camera-space depth.
+inline bool Covers(float z, float depth) { return Surface(z) > depth; }
 
 struct FlareView {
   int width = 0, height = 0;

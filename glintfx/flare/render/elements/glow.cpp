@@ -26,20 +26,21 @@ FlareGlow FlareGlow::Read(const BlockReader& block, const SourceScale& source) {
 }
 
 void FlareGlow::Shade(SampleRun& run) const {
-  ForEachPixel(run.Within(1), [&run, level = depth * sourceValue](int i) {
-    const float left = common::AtLeast(1 - run.r[i], 0);
-    run.value[i] = level * left * left;
-  });
+  const auto halo = [level = depth * sourceValue](float r) {
+    const float left = common::AtLeast(1 - r, 0);
+    return level * left * left;
+  };
+  ForEachPixel(run.Within(1), [&run, halo](int i) { run.value[i] = halo(run.r[i]); });
 
   // The core meets the halo at its rim or, if it is the larger, falls to 0 at one flare size.
   const float drop = radius <= 1 ? 1 - (1 - radius) * (1 - radius) : 1 / CoreFall(1 / radius);
   const float end = std::min(radius, 1.f);
-  ForEachPixel(run.Within(end), [&run, *this, drop, end](int i) {
+  ForEachPixel(run.Within(end), [&run, *this, drop, end, halo](int i) {
     const float fall = CoreFall(run.r[i] / radius), peak = (1 - fall) * (1 - fall);
     const float core = (rise * peak + depth) * sourceValue * (1 - drop * fall);
-    const float halo = run.value[i], pale = common::AtMost(whiteness * peak, 1);
+    const float pale = common::AtMost(whiteness * peak, 1);
     const bool inside = run.r[i] < end;
-    run.value[i] = inside ? core : halo;
+    run.value[i] = inside ? core : halo(run.r[i]);
     run.paleness[i] = inside ? pale : 0;
   });
 }
