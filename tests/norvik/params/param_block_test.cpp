@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "tests/support/container_bytes.h"
+#include "tests/support/damage.h"
 
 namespace norvik {
 namespace {
@@ -116,6 +117,19 @@ TEST(ParamBlock, RefusesAnInconsistentChunkAndStaysAsItWas) {
     EXPECT_EQ(Load(*block, bytes), IOResult::Error) << offset << " = " << value;
     EXPECT_EQ(Saved(*block), kStored.Chunk());
     EXPECT_TRUE(block->IsIntact());
+  }
+}
+
+TEST(ParamBlock, SurvivesDamageToEachOfItsForms) {
+  for (const int chunk : {1000, 1001, 1002}) {
+    test::ContainerBytes stored = kStored;
+    stored.chunk = chunk;
+    test::ExpectSurvivesDamage(stored.Chunk(), [](const Bytes& bytes) {
+      const Ref<ParamBlock> block = new ParamBlock;
+      if (Load(*block, bytes) != IOResult::Ok) return false;
+      EXPECT_EQ(Load(*block, Saved(*Ref(CloneAlone(*block)))), IOResult::Ok);
+      return true;
+    });
   }
 }
 

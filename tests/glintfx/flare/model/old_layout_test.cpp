@@ -5,6 +5,7 @@
 #include "host/core/scene_file.h"
 #include "norvik/module.h"
 #include "tests/support/container_bytes.h"
+#include "tests/support/damage.h"
 
 namespace glintfx {
 namespace {
@@ -76,11 +77,14 @@ class OldFlareLayout : public testing::Test {
     core.AddModule("glintfx", Exports());
   }
 
-  LensFlareObject& Load(ParamBlock* root) {
+  void Place(ParamBlock* root) {
     auto* flare = new Lensflare;
     flare->ReplaceReference(0, root);
     core.ResetScene();
     core.AddNode(flare, "Flare");
+  }
+  LensFlareObject& Load(ParamBlock* root) {
+    Place(root);
     return Reload();
   }
   LensFlareObject& Reload() {
@@ -174,6 +178,27 @@ TEST_F(OldFlareLayout, RefusesWhatItCannotConvert) {
     damage(*root);
     EXPECT_THROW(Load(root), Error) << &damage - damages;
   }
+}
+
+TEST_F(OldFlareLayout, SurvivesDamageAnywhereInItsScene) {
+  Place(OldRoot(1));
+  const auto read = [this](Bytes bytes) {
+    SealSceneFile(bytes);
+    try {
+      LoadScene(core, bytes);
+    } catch (const Error&) {
+      return false;
+    }
+    for (Node* node : core.GetScene().Root().Descendants()) {
+      auto* flare = dynamic_cast<LensFlareObject*>(node->GetObjectRef());
+      if (!flare) continue;
+      flare->ResetAllParams();
+      flare->SetSetReflectionsOn(flare->CopyReflectionSet(0), false, 0);
+      EXPECT_TRUE(flare->IsIntact());
+    }
+    return true;
+  };
+  test::ExpectSurvivesDamage(SaveScene(core), read, {.stride = 101});
 }
 
 }  // namespace
