@@ -43,7 +43,7 @@ struct ParameterNode {
 
 // A parameter's SubPID is its rank among the table's entries of the same PID. A mirror shares the
 // nested block's node, so it cannot fall out of step with it.
-class ParameterTable {
+class NORVIK_API ParameterTable {
  public:
   struct Entry {
     std::shared_ptr<ParameterNode> node;
