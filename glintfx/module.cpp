@@ -7,6 +7,10 @@
 #include "glintfx/flare/model/flare_classes.h"
 #include "glintfx/flare/model/old_layout.h"
 #include "glintfx/namespace.h"
+#include "glintfx/passes/blur/blur_object.h"
+#include "glintfx/passes/edges/edges_object.h"
+#include "glintfx/passes/glow/glow_object.h"
+#include "glintfx/passes/motion/motion_object.h"
 #include "host/sdk/controls.h"
 
 namespace glintfx {
@@ -21,10 +25,12 @@ ClassDesc* Describe(const ClassInfo& info) {
 const std::vector<ClassDesc*>& Classes() {
   static ConvertingParamBlockDesc paramBlock;
   static const std::vector<ClassDesc*> classes = {
-      Describe<Lensflare>(kLensflareClass),       Describe<HighLight>(kHighLightClass),
-      Describe<AutoFlare>(kAutoFlareClass),       Describe<AutoHighLight>(kAutoHighLightClass),
-      Describe<NVKLensIMF>(kLensFilterClass),     &paramBlock,
-      Describe<NVKAtmos>(kRangeAtmosphericClass),
+      Describe<Lensflare>(kLensflareClass),         Describe<HighLight>(kHighLightClass),
+      Describe<AutoFlare>(kAutoFlareClass),         Describe<AutoHighLight>(kAutoHighLightClass),
+      Describe<NVKLensIMF>(kLensFilterClass),       &paramBlock,
+      Describe<DistBlurObject>(kDistanceBlurClass), Describe<Glow>(kGlowClass),
+      Describe<AutoGlow>(kAutoGlowClass),           Describe<EdgesGlowObject>(kEdgesGlowClass),
+      Describe<NVKAtmos>(kRangeAtmosphericClass),   Describe<MotionBlurObject>(kMotionBlurClass),
   };
   return classes;
 }

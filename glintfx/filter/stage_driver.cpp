@@ -5,6 +5,10 @@
 
 #include "glintfx/filter/alpha_plane.h"
 #include "glintfx/flare/render/engine.h"
+#include "glintfx/passes/blur/blur_pass.h"
+#include "glintfx/passes/edges/edges_pass.h"
+#include "glintfx/passes/glow/glow_pass.h"
+#include "glintfx/passes/motion/motion_pass.h"
 
 namespace glintfx {
 namespace {
@@ -36,19 +40,27 @@ class StageDriver {
   bool Going() const { return result_ == StageResult::Done; }
   bool Masking() const { return finalAlpha_.has_value(); }
 
-  void DistanceBlur() { progress_.Announce("Rendering Distance Blur", "Distance Blur"); }
+  void DistanceBlur() {
+    progress_.Announce("Rendering Distance Blur", "Distance Blur");
+    result_ = DistBlurProcessor(core_, image_, config_).Run(progress_);
+  }
 
-  void Glow() { progress_.Announce("Rendering Glow", "Glow"); }
+  void Glow() {
+    progress_.Announce("Rendering Glow", "Glow");
+    result_ = GlowPass(core_, image_, mask_, config_).Run(progress_);
+  }
 
   void GlowEdges() {
     progress_.Announce("Rendering Glow-Edges", "Glow Edges");
     if (config_.glowEdgesAlphaMask) startAlpha_->CopyPlaneToAlpha();
+    result_ = EdgesGlowProcessor(core_, image_, mask_, config_).Run(progress_);
     if (config_.glowEdgesAlphaMask) finalAlpha_->AddAlphaToPlane();
   }
 
   void MotionBlur() {
     progress_.Announce("Rendering Object-Motion-Blur", "Motion Blur");
     if (Masking()) finalAlpha_->CopyPlaneToAlpha();
+    result_ = MotionBlurPass(core_, image_, config_).Run(progress_);
     if (Masking()) finalAlpha_->CopyAlphaToPlane();
   }
 

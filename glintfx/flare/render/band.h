@@ -1,7 +1,7 @@
 // Some consecutive lines of a field, which are drawn together.
 #pragma once
 
-#include "glintfx/flare/render/span.h"
+#include "glintfx/base/span.h"
 
 namespace glintfx {
 

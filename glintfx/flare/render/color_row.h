@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "glintfx/flare/render/span.h"
+#include "glintfx/base/span.h"
 #include "host/sdk/color.h"
 
 namespace glintfx {

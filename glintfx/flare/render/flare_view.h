@@ -4,7 +4,7 @@
 #include <limits>
 #include <span>
 
-#include "glintfx/flare/render/span.h"
+#include "glintfx/base/span.h"
 #include "host/sdk/bitmap.h"
 
 namespace glintfx {

@@ -1,7 +1,7 @@
 // A cloud of gas, fire or lightning around the source.
 #pragma once
 
-#include "glintfx/flare/model/fractal_params.h"
+#include "glintfx/base/tempest.h"
 #include "glintfx/flare/render/elements/sample_run.h"
 
 namespace glintfx {
@@ -15,15 +15,12 @@ class FlareFractal {
  private:
   void SamplePattern(const SampleRun& run, Span span, SampleRun::Plane& pattern) const;
 
-  FractalType type_;
-  float peakBlend_, detail_, phase_, drift_;
+  Tempest tempest_;
+  float drift_;
   Heading turn_;
   // From pixels off the source to the plane of the noise: first the factor, then the shift.
   Point2 toNoise_, shift_;
   float radius_;
-  // The cloud thins as e^(thinning (q - densest)^2), q running from 0 at the source to 1 at the
-  // rim.
-  float thinning_, densest_;
   Emission emission_;
 };
 

@@ -1,5 +1,5 @@
-// A range of columns or lines. Flares cover little of most lines, so all their drawing is confined
-// to spans.
+// A range of columns or lines. An effect covers little of most lines, so all its drawing is
+// confined to spans.
 #pragma once
 
 #include <algorithm>
@@ -31,6 +31,7 @@ struct Span {
   }
 
   constexpr bool Empty() const { return end <= begin; }
+  constexpr int Length() const { return end - begin; }
   constexpr bool Contains(int i) const { return i >= begin && i < end; }
   constexpr Span Shifted(int by) const { return {begin + by, end + by}; }
   constexpr Span Widened(int by) const { return Empty() ? Span{} : Span{begin - by, end + by}; }

@@ -1,0 +1,125 @@
+#include "glintfx/passes/blur/blur_layers.h"
+
+#include <cmath>
+
+#include "common/simd_math.h"
+#include "glintfx/passes/pixel_math.h"
+
+namespace glintfx {
+namespace {
+
+constexpr float kBlurUnitsPerWidth = 128;
+
+// Far beyond what saturates a whole footprint. A brighter pixel would leave its rounding errors
+// along the rest of its rows.
+constexpr float kBrightest = 1e6f;
+
+double FarWeight(int radius) {
+  const double diameter = 2 * radius + 1;
+  return 1 / (diameter * diameter * diameter);
+}
+
+double NearWeight(int radius) { return 1 / (double(radius + 1) * (radius + 1)); }
+
+float Unclamped(float channel) { return common::Clamp(channel, -kBrightest, kBrightest) * 65535; }
+
+}  // namespace
+
+BlurLayers::BlurLayers(const Bitmap& image, const Field& field, const Defocus& defocus,
+                       bool unclamped)
+    : image_(image),
+      field_(field),
+      defocus_(defocus),
+      unclamped_(unclamped),
+      maxRadius_(LimitRadius(image.Width() * defocus.settings.blur / kBlurUnitsPerWidth, image) /
+                 field.lineStep),
+      farLayer_(Footprint::Disc, image.Width(), field),
+      nearLayer_(Footprint::Dome, image.Width(), field),
+      source_(image.Width()),
+      colors_(image.Width()),
+      radii_(image.Width()),
+      isFar_(image.Width()),
+      weighted_(std::size_t(image.Width()) * kValues) {}
+
+bool BlurLayers::Blur(int row, std::span<BMM_Color_64> line) {
+  const int reach = static_cast<int>(maxRadius_) + 1;
+  for (; nextRow_ <= row + reach && nextRow_ < field_.rows; ++nextRow_) {
+    if (!SplatRow(nextRow_, row)) return false;
+  }
+  farLayer_.Take(row);
+  nearLayer_.Take(row);
+  defocus_.Layers(ChannelLine(image_.Channels().z, image_, field_.Line(row)), isFar_);
+  Combine(line);
+  return true;
+}
+
+bool BlurLayers::SplatRow(int row, int outputRow) {
+  const int y = field_.Line(row), width = image_.Width();
+  if (!image_.GetPixels(0, y, source_)) return false;
+  ReadColors(y);
+
+  // The distance from the centre is that of the row being put out, not of the one being read.
+  const float offCentre = static_cast<float>(outputRow - field_.rows / 2) * field_.verticalScale;
+  const std::span<const float> z = ChannelLine(image_.Channels().z, image_, y);
+  defocus_.Layers(z, isFar_);
+  defocus_.Amounts(z, offCentre, radii_);
+  for (float& radius : radii_) radius *= maxRadius_;
+
+  for (Span run; run.end < width;) {
+    run = {run.end, run.end + 1};
+    const int whole = static_cast<int>(radii_[run.begin]);
+    while (run.end < width && static_cast<int>(radii_[run.end]) == whole &&
+           isFar_[run.end] == isFar_[run.begin]) {
+      ++run.end;
+    }
+    SplatRun(row, run, whole);
+    SplatRun(row, run, whole + 1);
+  }
+  return true;
+}
+
+void BlurLayers::ReadColors(int y) {
+  const std::span<const RealPixel> real = ChannelLine(image_.Channels().realPixel, image_, y);
+  if (unclamped_) {
+    std::ranges::transform(real, source_, colors_.begin(), [](RealPixel c, BMM_Color_64 p) {
+      return AColor{Unclamped(c.r), Unclamped(c.g), Unclamped(c.b), float(p.a)};
+    });
+  } else {
+    std::ranges::transform(source_, colors_.begin(), [](BMM_Color_64 p) {
+      return AColor{float(p.r), float(p.g), float(p.b), float(p.a)};
+    });
+  }
+}
+
+// A pixel is shared between the two whole radii around its own.
+void BlurLayers::SplatRun(int row, Span run, int radius) {
+  const std::span<const float> radii = std::span(radii_).subspan(run.begin, run.Length());
+  const auto share = [radius](float own) { return 1 - std::abs(double{own} - radius); };
+  if (std::ranges::none_of(radii, [&](float own) { return share(own) > 0; })) return;
+
+  const bool far = isFar_[run.begin];
+  const double fullWeight = far ? FarWeight(radius) : NearWeight(radius);
+  const AColor* color = &colors_[run.begin];
+  double* out = weighted_.data();
+  for (const float own : radii) {
+    const double weight = share(own) * fullWeight;
+    const AColor c = *color++;
+    for (const double value : {c.r, c.g, c.b, c.a, 1.f}) *out++ = value * weight;
+  }
+  (far ? farLayer_ : nearLayer_).Splat(run.begin, row, radius, {weighted_.data(), out});
+}
+
+void BlurLayers::Combine(std::span<BMM_Color_64> line) const {
+  for (int x = 0; x < std::ssize(line); ++x) {
+    const double *far = farLayer_.Sums(x), *near = nearLayer_.Sums(x);
+    // In the layer that it is not part of, a pixel counts as black of weight 1.
+    const double inFar = isFar_[x];
+    const double farWeight = far[4] + (1 - inFar), nearWeight = near[4] + inFar;
+    const double farScale = 1 / (farWeight * nearWeight), nearScale = farScale * farWeight;
+    const auto value = [&](int c) { return far[c] * farScale + near[c] * nearScale; };
+    line[x] = {ToChannel(value(0)), ToChannel(value(1)), ToChannel(value(2)),
+               ScreenAlpha(value(3), line[x].a)};
+  }
+}
+
+}  // namespace glintfx

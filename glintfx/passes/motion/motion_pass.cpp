@@ -1,0 +1,66 @@
+#include "glintfx/passes/motion/motion_pass.h"
+
+#include <utility>
+
+#include "glintfx/passes/motion/motion_records.h"
+#include "glintfx/passes/pixel_math.h"
+
+namespace glintfx {
+namespace {
+
+// The object hides what lies behind it where it fills half of the smear.
+BMM_Color_64 Blend(BMM_Color_64 pixel, const Tally& tally, double half) {
+  const double count = tally[3], share = 1 / std::max(count, half), weight = count * share;
+  const auto mix = [&](double own, double sum) {
+    return ToChannel(sum * share + (1 - weight) * own);
+  };
+  return {mix(pixel.r, tally[0]), mix(pixel.g, tally[1]), mix(pixel.b, tally[2]),
+          ToChannel(pixel.a + kFullChannel * weight)};
+}
+
+}  // namespace
+
+Stage::Setup MotionBlurPass::BeginField(const Field& field) {
+  if (!image_.GetRenderInfo()) return Setup::Idle;
+  if (!HasChannels(image_, kChannelZ | kChannelNodeID)) return Setup::Failed;
+  const std::vector<MotionRecord> records =
+      GatherMotion(core_, config_.motionBlurScope, image_, field);
+  if (records.empty()) return Setup::Idle;
+
+  std::map<std::uint16_t, int> reaches;
+  for (const auto& [id, shape] : records) reaches[id] = std::max(reaches[id], shape.rows / 2);
+  for (const auto& [id, shape] : records) {
+    const Smear& smear = smears_.try_emplace(shape, shape, field.lineStep).first->second;
+    if (smear.samples == 1) continue;
+    blurs_.push_back({&objects_.try_emplace(id, image_, id, reaches[id]).first->second, &smear});
+  }
+  field_ = field;
+  tallies_.assign(image_.Width(), {});
+  return Setup::Ready;
+}
+
+void MotionBlurPass::EndField() {
+  blurs_.clear();
+  objects_.clear();
+  smears_.clear();
+}
+
+bool MotionBlurPass::ComputeLine(int row, std::span<BMM_Color_64> line) {
+  for (auto& [id, object] : objects_) {
+    if (!object.MoveTo(field_.Line(row))) return false;
+  }
+  for (const Blur& blur : blurs_) Apply(blur, line);
+  return true;
+}
+
+void MotionBlurPass::Apply(const Blur& blur, std::span<BMM_Color_64> line) {
+  const Span reached = blur.object->AddSamples(*blur.smear, tallies_);
+  const int half = blur.smear->samples / 2;
+  for (int x = reached.begin; x < reached.end; ++x) {
+    if (tallies_[x][3] == 0) continue;
+    const Tally tally = std::exchange(tallies_[x], {});
+    if (blur.object->ShowsAt(*blur.smear, x)) line[x] = Blend(line[x], tally, half);
+  }
+}
+
+}  // namespace glintfx

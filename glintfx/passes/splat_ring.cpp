@@ -1,0 +1,144 @@
+#include "glintfx/passes/splat_ring.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace glintfx {
+
+template <int N>
+SplatRing<N>::SplatRing(Footprint footprint, int width, const Field& field)
+    : footprint_(footprint),
+      width_(width),
+      verticalScale_(field.verticalScale),
+      rows_(field.rows),
+      sums_(std::size_t(width) * N) {}
+
+// In pixels, for each number of rows from the centre.
+template <int N>
+std::span<const int> SplatRing<N>::HalfWidths(int radius) {
+  if (radius >= std::ssize(halfWidths_)) halfWidths_.resize(radius + 1);
+  std::vector<int>& widths = halfWidths_[radius];
+  for (int d = static_cast<int>(widths.size()); d <= radius; ++d) {
+    const double exact = verticalScale_ * std::sqrt(double(radius - d) * (radius + d));
+    widths.push_back(std::clamp(TruncToInt(exact), 0, width_));
+  }
+  return widths;
+}
+
+// Null for a row outside the field.
+template <int N>
+double* SplatRing<N>::Touch(int row, Span columns) {
+  if (row < 0 || row >= std::ssize(rows_)) return nullptr;
+  Row& touched = rows_[row];
+  if (touched.differences.empty()) {
+    if (spare_.empty()) spare_.emplace_back(sums_.size());
+    touched.differences = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  touched.touched = Hull(touched.touched, columns);
+  return touched.differences.data();
+}
+
+// Calls enter(index, difference) for one row of the stretch's footprints.
+template <int N>
+template <class Enter>
+void SplatRing<N>::Spread(const Stretch& stretch, int halfWidth, Enter enter) const {
+  // Value i starts at index start + i and ends at start + span + i.
+  const double* __restrict values = stretch.pixels;
+  const long count = long{stretch.length} * N, span = (2L * halfWidth + 1) * N;
+  const long start = long{stretch.x - halfWidth} * N;
+  const long first = std::max(-start, 0L), last = long{width_} * N - start;
+
+  // Footprints that start left of the picture start at its edge.
+  for (long i = 0; i < std::min(first, count); i += N) {
+    for (int c = 0; c < N; ++c) enter(c, values[i + c]);
+  }
+  for (long i = first; i < std::min({count, span, last}); ++i) enter(start + i, values[i]);
+  // Where one footprint starts as another ends, equal pixels cancel.
+  if (!stretch.flat) {
+    for (long i = span; i < count; ++i) enter(start + i, values[i] - values[i - span]);
+  }
+  for (long i = std::max(count, span); i < std::min(count + span, last); ++i) {
+    enter(start + i, -values[i - span]);
+  }
+}
+
+template <int N>
+void SplatRing<N>::SplatStretch(const Stretch& stretch, int row, int radius) {
+  const std::span<const int> halfWidths = HalfWidths(radius);
+  const bool dome = footprint_ == Footprint::Dome;
+  const int reach = dome ? radius : std::min(radius, static_cast<int>(rows_.size()));
+  for (int d = 0; d <= reach; ++d) {
+    const int halfWidth = halfWidths[d];
+    const Span columns = Intersection(
+        {stretch.x - halfWidth, stretch.x + stretch.length + halfWidth + 1}, {0, width_});
+    // A rectangle is a difference down the rows as well: plus at its top and minus below it.
+    double* above = Touch(dome ? std::max(row - d, 0) : row - d, columns);
+    double* below = dome ? Touch(row + d + 1, columns) : d > 0 ? Touch(row + d, columns) : nullptr;
+    if (above && below && dome) {
+      Spread(stretch, halfWidth, [=](long i, double v) { above[i] += v, below[i] -= v; });
+    } else if (above && below) {
+      Spread(stretch, halfWidth, [=](long i, double v) { above[i] += v, below[i] += v; });
+    } else if (double* only = above ? above : below) {
+      Spread(stretch, halfWidth, [=](long i, double v) { only[i] += v; });
+    }
+  }
+}
+
+template <int N>
+void SplatRing<N>::Splat(int x, int row, int radius, std::span<const double> pixels) {
+  const int length = static_cast<int>(pixels.size() / N);
+  const auto pixel = [&](int i) { return pixels.data() + std::size_t(i) * N; };
+  const auto same = [&](int i, int j) { return std::equal(pixel(i), pixel(i) + N, pixel(j)); };
+  const auto splat = [&](int begin, int end, bool flat) {
+    if (begin < end) SplatStretch({x + begin, end - begin, pixel(begin), flat}, row, radius);
+  };
+
+  // A flat stretch costs only its two ends, which pays when it is a few footprints long. Any
+  // stretch of twice the stride holds two of the pixels that are probed.
+  const int stride = 3 * HalfWidths(radius)[0] + 16;
+  int done = 0;
+  for (int probe = 0; probe + stride < length; probe += stride) {
+    if (!same(probe, probe + stride)) continue;
+    int begin = probe, end = probe + 1;
+    while (end < length && same(probe, end)) ++end;
+    if (end - begin < stride) continue;
+    while (begin > done && same(probe, begin - 1)) --begin;
+    splat(done, begin, false);
+    splat(begin, end, true);
+    done = end;
+    probe = end - stride;
+  }
+  splat(done, length, false);
+}
+
+template <int N>
+Span SplatRing<N>::Take(int row) {
+  const auto index = [](int x) { return std::size_t(x) * N; };
+  // A dome's sums run on from the row above. Its rows are touched wherever it ends or lies.
+  if (footprint_ == Footprint::Disc) {
+    std::fill(sums_.data() + index(summed_.begin), sums_.data() + index(summed_.end), 0.0);
+  }
+  Row taken = std::exchange(rows_[row], {});
+  summed_ = taken.touched;
+  if (summed_.Empty()) return summed_;
+
+  double* __restrict differences = taken.differences.data();
+  double* __restrict sums = sums_.data();
+  std::array<double, N> running{};
+  for (std::size_t i = index(summed_.begin); i < index(summed_.end); i += N) {
+    for (int c = 0; c < N; ++c) {
+      running[c] += std::exchange(differences[i + c], 0.0);
+      sums[i + c] += running[c];
+    }
+  }
+  spare_.push_back(std::move(taken.differences));
+  return summed_;
+}
+
+template class SplatRing<1>;
+template class SplatRing<4>;
+template class SplatRing<5>;
+
+}  // namespace glintfx
