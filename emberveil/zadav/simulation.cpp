@@ -1,0 +1,173 @@
+#include "emberveil/zadav/simulation.h"
+
+#include <algorithm>
+
+#include "emberveil/zadav/birth_rate.h"
+#include "emberveil/zadav/zadav_params.h"
+#include "host/sdk/noise.h"
+
+namespace emberveil {
+namespace {
+
+using enum ZAdavParam;
+using norvik::ParameterBlock;
+
+constexpr TimeValue kFrame = GetTicksPerFrame();
+
+// Replays start one life before the beginning of an era, so that none grows without end. The first
+// era begins a little before frame 0, which motion blur looks back from.
+constexpr TimeValue kEraLength = 9000 * kFrame;
+constexpr TimeValue kFirstEra = -100 * kFrame;
+// Times are held to this, so that no sum of them overflows.
+constexpr TimeValue kTimeLimit = 2'000'000'000;
+
+TimeValue FloorTo(TimeValue t, TimeValue unit) { return t - ((t % unit) + unit) % unit; }
+
+double Ticks(ParameterBlock& params, ZAdavParam seconds, TimeValue t) {
+  return std::trunc(params.Read<float>(seconds, t) * static_cast<float>(kTicksPerSecond));
+}
+
+int BirthsAt(const ZAdavWorld& world, TimeValue t, TimeValue nominalLife) {
+  ParameterBlock& params = world.params;
+  Burst burst{kForever};
+  float fire = 0;
+  params.GetValue(norvik::Pid(Fire), t, fire, burst.span);
+  if (!(fire > 0)) return 0;
+  burst.attack = Ticks(params, AttackTime, t);
+  burst.sustain = Ticks(params, SustainTime, t);
+
+  if (params.Read<int>(ConstantRate, t)) {
+    const double count = params.Read<int>(world.rendering ? RenderCount : ViewportCount, t);
+    return burst.Births(t, count / std::max(nominalLife, 1));
+  }
+  const double rate = params.Read<float>(world.rendering ? RenderRate : ViewportRate, t);
+  return burst.Births(t, rate / kTicksPerSecond);
+}
+
+BirthSettings ReadBirthSettings(ParameterBlock& params, TimeValue t, TimeValue nominalLife) {
+  const auto value = [&](ZAdavParam id) { return params.Read<float>(id, t); };
+  const auto share = [&](ZAdavParam percent) { return value(percent) * 0.01f; };
+  return {
+      .width = value(EmitterWidth),
+      .height = value(EmitterHeight),
+      .radial = params.Read<int>(Radial, t) != 0,
+      .centreDrift = {value(CenterDrift), share(CenterDriftVar)},
+      .dirDrift = {value(DirDrift), share(DirDriftVar)},
+      .speed = {value(Speed), share(SpeedVar)},
+      .rotSpeed = {value(RotationSpeed), share(RotationSpeedVar)},
+      .startBalance = {value(StartBalance), share(StartBalanceVar)},
+      .emitAngle = DegToRad(value(EmitAngle)),
+      .emitAngleVariation = share(EmitAngleVar),
+      .nominalLife = nominalLife,
+      .lifeVariation = share(LifeVar),
+  };
+}
+
+// A frame's births look the same whenever that frame is worked out.
+void SeedBirths(TimeValue t) {
+  const std::uint32_t low = Perm(t >> 8), high = Perm(t >> 16);
+  host::srand((low << 24) + (low << 16) + (high << 8) + high - 1922406980u);
+}
+
+void Age(ZAdavFrame& frame, TimeValue dt) {
+  frame.time += dt;
+  for (auto& [particle, age] : frame.slots) {
+    if (age >= 0) age = age < particle.life - dt ? age + dt : -1;
+  }
+}
+
+void Fly(ZAdavFrame& frame, const ZAdavWorld& world, TimeValue ticks) {
+  const auto dt = static_cast<float>(ticks);
+  for (int i = 0; i < std::ssize(frame.slots); ++i) {
+    ZAdavFrame::Slot& slot = frame.slots[i];
+    if (slot.age < 0) continue;
+    ZAdavParticle& p = slot.particle;
+    const bool collided = std::ranges::any_of(world.collisionObjects, [&](CollisionObject* object) {
+      return object->CheckCollision(frame.time, p.position, p.velocity, dt, i);
+    });
+    if (!collided) p.position += p.velocity * dt;
+    if (!IsFinite(p.position)) slot.age = -1;
+  }
+}
+
+}  // namespace
+
+TimeValue FrameStart(TimeValue t) {
+  return FloorTo(std::clamp(t, -kTimeLimit, kTimeLimit), kFrame);
+}
+
+void ZAdavFrame::Coast(const ZAdavWorld& world, TimeValue dt) {
+  Age(*this, dt);
+  Fly(*this, world, dt);
+}
+
+const ZAdavFrame& ZAdavSimulation::At(const ZAdavWorld& world, TimeValue boundary) {
+  nominalLife_ = std::clamp(TruncToInt(Ticks(world.params, LifeTime, 0)), 0, kMaxLife);
+  const TimeValue era = FloorTo(boundary - kFirstEra, kEraLength) + kFirstEra;
+  const TimeValue origin = FloorTo(era - nominalLife_, kFrame) - kFrame;
+
+  if (origin != origin_ || boundary < previous_.time) {
+    allocator_ = {};
+    current_ = {origin};
+  }
+  // Should memory run out on the way, the next call starts afresh.
+  origin_.reset();
+  while (current_.time < boundary) {
+    if (current_.time + kFrame == boundary) previous_ = current_;
+    Step(world, boundary - kFrame);
+  }
+  origin_ = origin;
+  return boundary == current_.time ? current_ : previous_;
+}
+
+void ZAdavSimulation::Step(const ZAdavWorld& world, TimeValue firstWanted) {
+  Age(current_, kFrame);
+  allocator_.ReleaseUpTo(current_.time);
+  if (allocator_.Taken() == 0) current_.slots.clear();
+  GiveBirth(world, firstWanted);
+  Steer(world);
+  Fly(current_, world, kFrame);
+}
+
+void ZAdavSimulation::GiveBirth(const ZAdavWorld& world, TimeValue firstWanted) {
+  const TimeValue t = current_.time;
+  const int room = std::min(kMaxLiveParticles, kMaxParticleSteps / (nominalLife_ / kFrame + 1));
+  const int births = std::min(BirthsAt(world, t, nominalLife_), room - allocator_.Taken());
+  if (births <= 0) return;
+
+  const BirthSettings settings = ReadBirthSettings(world.params, t, nominalLife_);
+  SeedBirths(t);
+  for (int i = 0; i < births; ++i) {
+    const BirthDraws draws = BirthDraws::Next();
+    // Even a life of 0 lasts until the next step.
+    const std::int64_t death = std::int64_t{t} + std::max(settings.Life(draws), 1);
+    const int slot = allocator_.Take(death);
+    if (death <= firstWanted) continue;
+
+    // A moving emitter leaves its births along the way that it came in this frame.
+    const TimeValue when = TruncToInt(t - static_cast<double>(i) * kFrame / births);
+    if (slot >= std::ssize(current_.slots)) current_.slots.resize(slot + 1);
+    current_.slots[slot] = {settings.Bear(draws, world.node.GetObjTMBeforeWSM(when)), 0};
+  }
+}
+
+void ZAdavSimulation::Steer(const ZAdavWorld& world) {
+  // A force field's answer is taken as a displacement for each hundredth of a tick.
+  constexpr float kForceScale = 100 * kFrame;
+  if (current_.slots.empty()) return;
+  const TimeValue t = current_.time;
+  const TurnSettings turn{world.params.Read<float>(RotationLifeVar, t),
+                          world.params.Read<float>(Friction, t),
+                          world.params.Read<float>(ParticleFriction, t)};
+  const auto life = static_cast<float>(std::max(nominalLife_, 1));
+  for (int i = 0; i < std::ssize(current_.slots); ++i) {
+    auto& [particle, age] = current_.slots[i];
+    if (age < 0) continue;
+    for (ForceField* field : world.fields) {
+      particle.position += field->Force(t, particle.position, particle.velocity, i) * kForceScale;
+    }
+    turn.Apply(particle, static_cast<float>(age) / life);
+  }
+}
+
+}  // namespace emberveil

@@ -1,0 +1,73 @@
+// The Z-Adav simulation, which steps from one frame boundary to the next.
+//
+// A frame does not depend on which frames were asked for before it, down to the slot that each
+// particle lies in: clusters and flares vary their looks by slot, and motion blur pairs particles
+// by it. Slots depend on every earlier birth, so a replay always starts from the same frame. That
+// is cheap, since a particle that dies before the frame wanted only takes a slot and is never
+// moved.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "emberveil/zadav/particle.h"
+#include "emberveil/zadav/slots.h"
+#include "host/sdk/node.h"
+#include "host/sdk/particles.h"
+#include "norvik/params/parameter_block.h"
+
+namespace emberveil {
+
+// Bounds that keep any settings to seconds of work. The last holds the live count times the frames
+// of a life, so it only bites with lives of more than 16 seconds.
+inline constexpr TimeValue kMaxLife = 600 * kTicksPerSecond;
+inline constexpr int kMaxLiveParticles = 200'000;
+inline constexpr int kMaxParticleSteps = 100'000'000;
+
+// What moves the particles.
+struct ZAdavWorld {
+  norvik::ParameterBlock& params;
+  INode& node;
+  bool rendering;
+  std::span<ForceField* const> fields;
+  std::span<CollisionObject* const> collisionObjects;
+};
+
+struct ZAdavFrame {
+  struct Slot {
+    ZAdavParticle particle;
+    TimeValue age = -1;
+  };
+
+  TimeValue time = 0;
+  std::vector<Slot> slots;
+
+  // Lets less than a frame pass: particles age, die and fly on, but none is born or turns.
+  void Coast(const ZAdavWorld& world, TimeValue dt);
+};
+
+// The frame boundary at or before a time.
+TimeValue FrameStart(TimeValue t);
+
+class ZAdavSimulation {
+ public:
+  // Forgets everything, for a world that has changed.
+  void Reset() { origin_.reset(); }
+
+  // The particles at a frame boundary. The next frame costs one step and the last one nothing.
+  const ZAdavFrame& At(const ZAdavWorld& world, TimeValue boundary);
+
+ private:
+  void Step(const ZAdavWorld& world, TimeValue firstWanted);
+  void GiveBirth(const ZAdavWorld& world, TimeValue firstWanted);
+  void Steer(const ZAdavWorld& world);
+
+  std::optional<TimeValue> origin_;
+  TimeValue nominalLife_ = 0;
+  SlotAllocator allocator_;
+  ZAdavFrame current_, previous_;
+};
+
+}  // namespace emberveil
