@@ -11,11 +11,11 @@ static_assert(RayHit::kNoMesh == RTC_INVALID_GEOMETRY_ID);
 
 constexpr std::size_t kPacketSize = 16;
 
-// It starts no threads, so the same triangles always give the same tree.
+// It works on the caller's thread, so the same triangles always give the same tree. It is never
+// released: that would lift the limit, and start the library's workers while the process exits.
 RTCDevice Device() {
-  static const std::unique_ptr<RTCDeviceTy, void (*)(RTCDevice)> device(rtcNewDevice("threads=1"),
-                                                                        rtcReleaseDevice);
-  return device.get();
+  static const RTCDevice device = rtcNewDevice("threads=1");
+  return device;
 }
 
 // We pass nothing that it could refuse, so a failure means that memory has run out.
