@@ -2,19 +2,47 @@
 
 #include <vector>
 
-#include "emberveil/namespace.h"
+#include "common/pick_create_mode.h"
+#include "desktop/mouse.h"
+#include "emberveil/atmos/cluster_atmos.h"
+#include "emberveil/atmos/vpost_atmos.h"
+#include "emberveil/cluster/cluster_helper.h"
+#include "emberveil/filter/cluster_filter.h"
+#include "host/sdk/controls.h"
+#include "norvik/netrender/filter_parameter_manager.h"
 
 namespace emberveil {
 namespace {
 
+// A cluster is made by clicking the particle system that it is for.
+constexpr common::PickKind kClusterCreation{
+    .modeID = 70982,
+    .accepts = common::IsParticleSystem,
+    .showCursor = [] { desktop::SetCursor(desktop::Cursor::Cross); },
+    .undoName = "Create Emberveil",
+    .namePrefix = "EV_"};
+
 const std::vector<ClassDesc*>& Classes() {
-  static const std::vector<ClassDesc*> classes = {};
+  static common::PickCreateClassDesc<ClusterHelper> helper(kClusterHelperClass, kClusterCreation);
+  static ClassDescOf<ClusterAtmos> atmospheric(kClusterAtmosClass);
+  static ClassDescOf<ClusterFilter> filter(kClusterFilterClass);
+  static ClassDescOf<VPostAtmos> depthCapture(kVPostAtmosClass);
+  static const std::vector<ClassDesc*> classes = {&helper, &atmospheric, &filter, &depthCapture};
   return classes;
 }
 
-bool DllMain(ModuleHandle, ModuleReason) { return true; }
+bool DllMain(ModuleHandle, ModuleReason reason) {
+  if (reason == ModuleReason::Attach) {
+    InitCustomControls();
+  } else {
+    // The library may outlive this module, and must keep nothing of it.
+    norvik::GetFilterParameterManager().DeleteInstances();
+    norvik::GetFilterParameterManager().UnRegisterFilter(kClusterFilterClass.id);
+  }
+  return true;
+}
 
-const char* LibDescription() { return "Emberveil V1.0"; }
+const char* LibDescription() { return "Emberveil V1.0. By the Norvik team"; }
 int LibNumberClasses() { return static_cast<int>(Classes().size()); }
 ClassDesc* LibClassDesc(int i) {
   return i >= 0 && i < std::ssize(Classes()) ? Classes()[i] : nullptr;

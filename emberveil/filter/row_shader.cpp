@@ -1,0 +1,169 @@
+#include "emberveil/filter/row_shader.h"
+
+#include "host/sdk/interface.h"
+#include "host/sdk/node.h"
+
+namespace emberveil {
+namespace {
+
+using common::Saturate;
+
+constexpr float kWordMax = 65535, kByteMax = 255;
+
+std::uint16_t ToWord(float value) { return static_cast<std::uint16_t>(Saturate(value) * kWordMax); }
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Saturate(value) * kByteMax); }
+
+// The share of a chord that lies before a surface.
+float ShareInFront(float entryDepth, float chord, float surfaceDepth) {
+  if (!(chord > 0)) return 0;
+  return IsEmptyDepth(surfaceDepth) ? 1 : Saturate((entryDepth - surfaceDepth) / chord);
+}
+
+Point3 ScreenToCameraPoint(const RenderInfo& info, Point2 screen, float z) {
+  const Ray ray = info.MapScreenToCamRay(screen);
+  const Point3 point = ray.p + ray.dir * ((z - ray.p.z) / ray.dir.z);
+  return {point.x, point.y, z};
+}
+
+Point2 PixelCentre(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+}  // namespace
+
+RowShader::RowShader(const FieldJob& job)
+    : job_(job),
+      sc_(job.info, job.field),
+      shader_(job.frame, sc_),
+      row_(job.scene.width),
+      pixels_(job.scene.width),
+      rays_(job.scene.width) {
+  shader_.SetGlobalContext(job.context);
+  for (const LightBlockers& blockers : job.frame.Blockers()) lights_.push_back(blockers.light);
+}
+
+bool RowShader::RenderRow(int y) {
+  y_ = y;
+  if (!job_.bitmap.GetPixels(0, y, row_)) return false;
+  if (job_.frame.ShadowsSurfaces()) ShadowSurfaces();
+  AimRays();
+  job_.squares.ForEachOnRow(y, [this](const ScreenSquare& square) { ShadeParticleRow(square); });
+  CompositeBatch();
+  StorePixels();
+  return job_.bitmap.PutPixels(0, y, row_);
+}
+
+RowShader::Pixel& RowShader::Touch(int x) {
+  Pixel& pixel = pixels_[x];
+  if (!pixel.loaded) {
+    const BMM_Color_64 c = row_[x];
+    pixel = {true, {c.r / kWordMax, c.g / kWordMax, c.b / kWordMax}, c.a / kWordMax, 0};
+  }
+  return pixel;
+}
+
+void RowShader::ShadowSurfaces() {
+  const std::vector<std::uint16_t>& renderIDs = job_.bitmap.Channels().renderID;
+  for (int x = 0; x < job_.scene.width; ++x) {
+    const float depth = job_.scene.depth[Index(x)];
+    if (IsEmptyDepth(depth)) continue;
+    if (!renderIDs.empty()) {
+      const INode* node = GetCOREInterface()->GetINodeFromRenderID(renderIDs[Index(x)]);
+      if (node && !node->RcvShadows()) continue;
+    }
+    Color left = kWhite;
+    const Point3 point = ScreenToCameraPoint(job_.info, PixelCentre(x, y_), depth);
+    if (shader_.SurfaceShadow(point, lights_, left) && left != kWhite) Touch(x).color *= left;
+  }
+}
+
+// Only where a square will need them.
+void RowShader::AimRays() {
+  int left = job_.scene.width, right = 0;
+  job_.squares.ForEachOnRow(y_, [&](const ScreenSquare& square) {
+    left = std::min(left, square.left);
+    right = std::max(right, square.right);
+  });
+  for (int x = left; x < right; ++x) {
+    const Ray toViewer = job_.info.MapScreenToWorldRay(PixelCentre(x, y_), job_.field);
+    rays_[x] = {.anchor = toViewer.p, .dir = -toViewer.dir};
+  }
+}
+
+void RowShader::ShadeParticleRow(const ScreenSquare& square) {
+  for (int x = square.left; x < square.right; ++x) {
+    const Hit* hit = shader_.Meet(*square.particle, rays_[x], batch_);
+    if (!hit) continue;
+    const Landing landing = Land(*hit, x);
+    landings_[batch_.Size() - 1] = landing;
+    // A hidden hit matters only for its depth.
+    if (landing.inFront == 0 && landing.besideEdge == 0 && !job_.affectZ) batch_.DropLast();
+    if (batch_.IsFull()) CompositeBatch();
+  }
+}
+
+RowShader::Landing RowShader::Land(const Hit& hit, int x) const {
+  const std::size_t i = Index(x);
+  const float depth = EntryDepth(hit);
+  Landing landing{x, ShareInFront(depth, hit.chord, job_.scene.depth[i]), 0};
+  if (IsPartlyCovered(job_.scene.coverage[i])) {
+    const float behind =
+        job_.capturedDepth.empty() ? DepthBehindEdge(job_.scene, x, y_) : job_.capturedDepth[i];
+    landing.besideEdge = std::max(ShareInFront(depth, hit.chord, behind) - landing.inFront, 0.f);
+  }
+  return landing;
+}
+
+void RowShader::CompositeBatch() {
+  shader_.ShadeHits(batch_);
+  const Landing* landing = landings_.data();
+  for (const Hit& hit : batch_.Hits()) Composite(hit, *landing++);
+  batch_.Clear();
+}
+
+void RowShader::Composite(const Hit& hit, const Landing& landing) {
+  const float opacity = hit.Opacity();
+  if (job_.affectZ) {
+    const float scene = job_.scene.depth[Index(landing.x)], entry = EntryDepth(hit);
+    const bool keepsScene = opacity == 0 && !IsEmptyDepth(scene) && entry < scene;
+    job_.bitmap.Channels().z[Index(landing.x)] = keepsScene ? scene : entry;
+  }
+  if (const float beside = landing.besideEdge * opacity; beside > 0) {
+    CompositeBehindEdge(hit, landing.x, beside);
+  }
+  if (const float seen = landing.inFront * opacity; seen > 0) {
+    Pixel& pixel = Touch(landing.x);
+    pixel.color = hit.Over(pixel.color, seen);
+    pixel.alpha += seen;
+    pixel.path += seen;
+  }
+}
+
+// The particle changes what lies behind the front object, which shows where that does not cover.
+void RowShader::CompositeBehindEdge(const Hit& hit, int x, float opacity) {
+  Color24& stored = job_.bitmap.Channels().background[Index(x)];
+  const Color before{stored.r / kByteMax, stored.g / kByteMax, stored.b / kByteMax};
+  Color after = hit.Over(before, opacity);
+  after.ClampMinMax();
+  stored = {ToByte(after.r), ToByte(after.g), ToByte(after.b)};
+
+  const float uncovered = 1 - job_.scene.coverage[Index(x)] / kByteMax;
+  Pixel& pixel = Touch(x);
+  pixel.color += (after - before) * uncovered;
+  pixel.alpha += opacity;
+  pixel.path += opacity * uncovered;
+}
+
+void RowShader::StorePixels() {
+  const std::optional<Darkening>& darkening = job_.frame.GetDarkening();
+  for (std::size_t x = 0; x < pixels_.size(); ++x) {
+    Pixel& pixel = pixels_[x];
+    if (!std::exchange(pixel.loaded, false)) continue;
+    if (darkening) {
+      pixel.color.ClampMinMax();
+      pixel.color *= darkening->At(pixel.path);
+    }
+    row_[x] = {ToWord(pixel.color.r), ToWord(pixel.color.g), ToWord(pixel.color.b),
+               job_.affectAlpha ? ToWord(pixel.alpha) : row_[x].a};
+  }
+}
+
+}  // namespace emberveil

@@ -1,0 +1,39 @@
+#include "emberveil/registry_values.h"
+
+#include "desktop/registry.h"
+#include "desktop/system.h"
+#include "host/sdk/interface.h"
+
+namespace emberveil {
+namespace {
+
+constexpr std::string_view kKeyPath = R"(SOFTWARE\Autodesk\3D Studio MAX\NVK\Emberveil)";
+constexpr std::string_view kSettingPath = "Setting Path";
+
+std::string ReadName(std::string_view value, const char* otherwise) {
+  constexpr std::size_t kLongestName = 255;
+  const std::optional<std::string> text = desktop::RegistryKey(kKeyPath).ReadString(value);
+  return text ? text->substr(0, kLongestName) : otherwise;
+}
+
+}  // namespace
+
+std::string ReadParticleCategory() { return ReadName("Particle-Category", "Ember-Particles"); }
+
+std::string ReadHelpFileName() { return ReadName("Help-File", "Emberveil.CHM"); }
+
+std::optional<std::string> ReadSettingPath() {
+  return desktop::RegistryKey(kKeyPath).ReadString(kSettingPath);
+}
+
+bool WriteSettingPath(std::string_view folder) {
+  return desktop::RegistryKey(kKeyPath).WriteString(kSettingPath, folder);
+}
+
+void ShowHelp() {
+  std::string folder = host::GetCOREInterface()->GetDir(host::Directory::Help);
+  if (!folder.ends_with('\\')) folder += '\\';
+  desktop::OpenHelpFile(folder + ReadHelpFileName());
+}
+
+}  // namespace emberveil

@@ -1,0 +1,22 @@
+// What the module keeps in the registry, and its help file. A missing value is never an error.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace emberveil {
+
+// Where the host lists the module's particle system. Each call reads the registry.
+std::string ReadParticleCategory();
+// The name of the help file within the host's help folder.
+std::string ReadHelpFileName();
+
+// The folder that was last used for settings files.
+std::optional<std::string> ReadSettingPath();
+bool WriteSettingPath(std::string_view folder);
+
+// Does nothing when the file or a viewer is missing.
+void ShowHelp();
+
+}  // namespace emberveil

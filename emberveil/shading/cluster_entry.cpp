@@ -1,0 +1,36 @@
+#include "emberveil/shading/cluster_entry.h"
+
+#include "common/simd_math.h"
+
+namespace emberveil {
+
+float Darkening::At(float path) const {
+  return Bounded(brightness + (1 - brightness) * Bounded(common::FastExp(-factor * path)));
+}
+
+ClusterEntry ClusterEntry::Read(const ClusterReader& read, const INode& systemNode,
+                                float visibility, const Matrix3& worldToCam) {
+  using enum ClusterParam;
+  constexpr float kPercent = 0.01f;
+  ClusterEntry entry{.systemNode = &systemNode,
+                     .lights = ShadeLightList(worldToCam, systemNode),
+                     .visibility = common::Saturate(visibility),
+                     .gradient = read.Gradient(ParticleGradient),
+                     .testIntersection = read.Switch(UseIntersection),
+                     .castShadows = read.Switch(CastShadows),
+                     .selfShadows = read.Switch(IlluminationMode),
+                     .shadowColorFilter = read.Switch(ShadowColorFilter),
+                     .shadowTransmit = common::Saturate(1 - read.Number(ShadowBrightness))};
+  if (read.Switch(UseFractal)) entry.fractal = Fractal::Read(read);
+  if (read.Switch(UseLight)) {
+    entry.lighting = {.receiveShadows = read.Switch(ReceiveShadows),
+                      .selfIllumination = read.Number(SelfIllumination) * kPercent,
+                      .transparency = read.Number(IlluminationTransparency) * kPercent};
+  }
+  if (read.Switch(UseDarken)) {
+    entry.darkening = {read.Number(DarkenFactor), read.Number(DarkenBrightness)};
+  }
+  return entry;
+}
+
+}  // namespace emberveil

@@ -1,0 +1,116 @@
+// Where rays meet particles, and the colour and opacity that they find there. A particle is sampled
+// once a ray, where the ray enters it. Hits are gathered and then painted together, which lets the
+// noise be evaluated several at a time.
+#pragma once
+
+#include <array>
+
+#include "common/simd_math.h"
+#include "emberveil/shading/cluster_entry.h"
+#include "emberveil/shading/cluster_particle.h"
+
+namespace emberveil {
+
+// The world points anchor + t dir for t from start to end. A ray from a light is anchored at the
+// point that it lights: from a light far away, a float could not say where it meets a particle.
+struct Segment {
+  Point3 anchor;
+  Point3 dir;
+  float start = 0, end = 1e30f;
+
+  Point3 At(float t) const { return anchor + dir * t; }
+};
+
+struct Hit {
+  const ClusterParticle* particle;
+  Point3 point;  // In the world: where the ray enters, or starts if that is inside.
+  float chord;   // From there to where it leaves.
+  float rim;     // How far off centre it passes: 0 to 1.
+  // The part of the chord that lies on the segment, faded at the silhouette and by visibility.
+  float weight;
+
+  Color color;
+  float path;  // The opacity before it is clamped and weighted.
+
+  float Opacity() const { return common::Saturate(path) * weight; }
+  // Composites the particle with that opacity.
+  Color Over(Color behind, float opacity) const {
+    return color * opacity + behind * common::AtLeast(1 - particle->hiding * opacity, 0);
+  }
+};
+
+class HitBatch {
+ public:
+  static constexpr std::size_t kCapacity = 64;
+
+  // Adds the hit, not yet painted; null when the segment misses. The batch must not be full.
+  Hit* Add(const ClusterParticle& particle, const Segment& segment);
+  void DropLast() { --count_; }
+  void Clear() { count_ = 0; }
+
+  std::size_t Size() const { return count_; }
+  bool IsFull() const { return count_ == kCapacity; }
+  std::span<Hit> Hits() { return {hits_.data(), count_}; }
+
+  // Gives every hit its unlit path and, when asked, its colour.
+  void Paint(bool withColor);
+
+ private:
+  static bool MeetsBounds(const ClusterParticle& particle, const Segment& segment);
+  template <bool kWithColor>
+  void PaintRun(std::size_t first, std::size_t count);
+
+  std::array<Hit, kCapacity> hits_;
+  std::array<Point3, kCapacity> noisePoints_;
+  std::array<float, kCapacity> shapes_;
+  std::size_t count_ = 0;
+};
+
+inline Hit* HitBatch::Add(const ClusterParticle& particle, const Segment& segment) {
+  // The noise is not sampled nearer than this to the start of a ray.
+  constexpr float kNearestNoise = 10;
+
+  Point3 origin = segment.anchor - particle.position, dir = segment.dir;
+  if (particle.turned) {
+    origin = VectorTransform(particle.toLocal, origin);
+    dir = VectorTransform(particle.toLocal, dir);
+  }
+
+  // Working from the closest point avoids the cancellation in the usual discriminant.
+  const float pace = LengthSquared(dir), perPace = 1 / pace;
+  const float middle = -DotProd(origin, dir) * perPace;
+  const float missSquared = LengthSquared(origin + dir * middle);
+  const float slack = particle.radius * particle.radius - missSquared;
+  if (!(slack > 0)) return nullptr;
+  const float half = std::sqrt(slack * perPace), far = middle + half;
+  if (middle - half > segment.end || far < segment.start) return nullptr;
+  if (particle.elongation < -1 && !MeetsBounds(particle, segment)) return nullptr;
+
+  // The entry point less its projection on the direction, which is not renormalised: seen along
+  // its length, a stretched particle is thinner.
+  const float offCentre = std::sqrt(missSquared + slack * (pace - 1) * (pace - 1));
+  const float density = particle.radius - offCentre;
+  if (!(density > 0)) return nullptr;
+
+  const float near = common::AtLeast(middle - half, segment.start), chord = far - near;
+  const float covered = common::AtMost(far, segment.end) - near;
+  const float coverage = covered > 0 ? covered / chord : 0;
+  const ClusterEntry& entry = *particle.entry;
+  Hit& hit = hits_[count_];
+  hit.particle = &particle;
+  hit.point = segment.At(near);
+  hit.chord = chord;
+  hit.rim = offCentre / particle.radius;
+  hit.weight = coverage * common::AtMost(density, 1) * entry.visibility;
+
+  if (entry.fractal) {
+    const float sampled = common::AtLeast(near, segment.start + kNearestNoise);
+    const Point3 point =
+        entry.fractal->staticPosition ? hit.point : origin + dir * sampled - particle.noiseOffset;
+    noisePoints_[count_] = point * entry.fractal->noiseScale;
+  }
+  ++count_;
+  return &hit;
+}
+
+}  // namespace emberveil
