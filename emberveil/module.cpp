@@ -8,6 +8,7 @@
 #include "emberveil/atmos/vpost_atmos.h"
 #include "emberveil/cluster/cluster_helper.h"
 #include "emberveil/filter/cluster_filter.h"
+#include "emberveil/zadav/zadav_system.h"
 #include "host/sdk/controls.h"
 #include "norvik/netrender/filter_parameter_manager.h"
 
@@ -27,7 +28,8 @@ const std::vector<ClassDesc*>& Classes() {
   static ClassDescOf<ClusterAtmos> atmospheric(kClusterAtmosClass);
   static ClassDescOf<ClusterFilter> filter(kClusterFilterClass);
   static ClassDescOf<VPostAtmos> depthCapture(kVPostAtmosClass);
-  static const std::vector<ClassDesc*> classes = {&helper, &atmospheric, &filter, &depthCapture};
+  static const std::vector<ClassDesc*> classes = {&helper, &GetZAdavDesc(), &atmospheric, &filter,
+                                                  &depthCapture};
   return classes;
 }
 

@@ -79,8 +79,8 @@ struct NORVIK_API GradientList {
 };
 using GradientColorList = GradientList<Color>;
 using GradientAlphaList = GradientList<float>;
-extern template struct GradientList<Color>;
-extern template struct GradientList<float>;
+extern template struct NORVIK_API GradientList<Color>;
+extern template struct NORVIK_API GradientList<float>;
 
 // A whole gradient as a renderer takes it. See AColorGradient::Snapshot.
 struct GradientRamp {
