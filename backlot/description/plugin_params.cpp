@@ -4,6 +4,7 @@
 #include "backlot/description/parameter_list.h"
 #include "backlot/description/values.h"
 #include "glintfx/base/helper.h"
+#include "glintfx/passes/motion/motion_object.h"
 #include "norvik/gradient/gradient.h"
 #include "norvik/params/parameter_block.h"
 
@@ -12,9 +13,6 @@ namespace {
 
 using namespace host;
 using norvik::ParameterType;
-
-// The motion blur helper has an object channel alone, under an id of its own.
-constexpr int kOnlyObjectChannelId = 1;
 
 constexpr int kMaxObjectChannel = 0xFFFF;
 constexpr int kMaxMaterialChannel = 0xFF;
@@ -87,7 +85,7 @@ void ReadChannels(Animatable& object, const Entry& channels) {
     if (materialId) set(glintfx::kMaterialChannelId, materialId->AsInt(0, kMaxMaterialChannel));
   } else if (materialId) {
     materialId->Fail("this class has no material channel");
-  } else if (!set(kOnlyObjectChannelId, objectId->AsInt(0, kMaxObjectChannel))) {
+  } else if (!set(glintfx::kMotionObjectChannelId, objectId->AsInt(0, kMaxObjectChannel))) {
     objectId->Fail("this class has no object channel");
   }
 }
