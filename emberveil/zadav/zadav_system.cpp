@@ -3,6 +3,7 @@
 #include <new>
 
 #include "common/life_fade.h"
+#include "emberveil/registry_values.h"
 #include "emberveil/zadav/meshes.h"
 #include "norvik/params/block_conversion.h"
 
@@ -14,7 +15,7 @@ constexpr int kBlockPid = 0;
 class ZAdavDesc : public ClassDescOf<ZAdavSystem> {
  public:
   ZAdavDesc() : ClassDescOf(kZAdavClass) {}
-  std::string Category() const override { return "Ember-Particles"; }
+  std::string Category() const override { return ReadParticleCategory(); }
 };
 
 }  // namespace
