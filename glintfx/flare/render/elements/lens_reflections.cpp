@@ -25,7 +25,7 @@ struct Lens {
   Color sourceColor;
   float strength, pixelsPerRadius, blurPixels, rotation;
   bool switchesByAngle;
-  std::optional<LensLighting> lighting;
+  LensLighting lighting;
 };
 
 EdgeStretch StretchAlong(Point2 axis, float factor) {
@@ -108,7 +108,7 @@ std::optional<Reflection> ReadReflection(const BlockReader& item, const Lens& le
 
   const float strength = item.Float(One::Intensity) * fade * lens.strength;
   const float along = 2 * item.Float(One::Position), width = item.Float(One::Width);
-  LensLighting lighting = lens.lighting.value_or(LensLighting{});
+  LensLighting lighting = item.Bool(One::LensLightingOn) ? lens.lighting : LensLighting{};
   const float shift = std::min(radius / kFullyLitRadius, 1.f);
   lighting.offset = {lighting.offset.x * shift, lighting.offset.y * shift};
   return Reflection{
@@ -124,7 +124,6 @@ std::optional<Reflection> ReadReflection(const BlockReader& item, const Lens& le
       .innerColor = ReadColor(item, One::Color2, lens.sourceColor) * strength,
       .rimDepth = item.Float(One::Depth1),
       .middleDepth = item.Float(One::Depth2),
-      .isLit = lens.lighting && item.Bool(One::LensLightingOn),
       .lighting = lighting};
 }
 

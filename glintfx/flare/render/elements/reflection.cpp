@@ -11,18 +11,29 @@ constexpr Color kFrameColor{10, 0, 0};
 // The corners of the frame, in radii.
 constexpr float kFrameReach = 1.4142136f;
 
-// A shape answers 1 on its outline and 0 in its middle. All fit into the unit circle.
-float Circle(float a, float b) { return std::sqrt(a * a + b * b); }
+float Norm(float x, float y) { return std::sqrt(x * x + y * y); }
 
-float Rhombus(float a, float b) {
-  return (std::abs(a) + std::abs(b)) / (0.8f + 0.2f * std::abs(b));
-}
+// A shape answers 1 on its outline and 0 in its middle. It fits into the unit circle, and holds the
+// circle of its inradius.
+struct Circle {
+  float Inradius() const { return 1; }
+  float operator()(float a, float b) const { return Norm(a, b); }
+};
+
+struct Rhombus {
+  // A little less than the outline's, so that it holds for the level curves inside as well.
+  float Inradius() const { return 0.56f; }
+  float operator()(float a, float b) const {
+    return (std::abs(a) + std::abs(b)) / (0.8f + 0.2f * std::abs(b));
+  }
+};
 
 // The outward normals of the sides with b >= 0, each divided by the side's distance from the
 // middle. The others mirror them.
 struct Polygon {
   std::array<Point2, 5> sides;
 
+  float Inradius() const { return 1 / sides[0].x; }
   float operator()(float a, float b) const {
     float distance = 0;
     for (const Point2 side : sides) distance = AtLeast(distance, side.x * a + side.y * std::abs(b));
@@ -65,44 +76,69 @@ struct Crossing {
     const float steps = static_cast<float>(x) - nearest;
     return {origin.x + steps * step.x, origin.y + steps * step.y};
   }
-  Span Within(float radii, int width) const {
-    const float chord = HalfChord(radii, Circle(origin.x, origin.y));
-    return Span{0, width}.Around(nearest, chord / Circle(step.x, step.y)).WholeLanes();
+  // In pixels; negative where the line misses that circle.
+  float Chord(float radii) const {
+    return HalfChord(radii, Norm(origin.x, origin.y)) / Norm(step.x, step.y);
+  }
+  // Whole lanes that hold all pixels within these radii.
+  Span Around(float radii, int width) const {
+    return Span{0, width}.Around(nearest, Chord(radii)).WholeLanes();
+  }
+  // The whole lanes of a span that hold only such pixels.
+  Span Inside(float radii, Span span) const {
+    const float chord = Chord(radii) - kLanes;
+    return span.Between(nearest - chord, nearest + chord).WholeLanes();
   }
 };
+
+inline float InnerLevel(const Reflection& it, float inward) {
+  const float slope = (it.middleDepth - it.rimDepth) / (1 - it.rimWidth);
+  return it.rimDepth + slope * (inward - it.rimWidth);
+}
 
 inline Color Shade(const Reflection& it, float inward) {
   const float acrossRim = inward / it.rimWidth, hump = FastSin(kPi * acrossRim);
   const float rim = AtMost(hump + acrossRim * (it.rimDepth - hump), 1);
-  const float inner =
-      it.rimDepth + (it.middleDepth - it.rimDepth) * (inward - it.rimWidth) / (1 - it.rimWidth);
   const float blend = Saturate((inward - it.blendStart) / it.blendWidth);
   const float soft = FastSin(kPi / 2 * Saturate(inward / it.blurWidth));
 
-  const float level = (acrossRim > 1 ? inner : rim) * soft * soft;
+  const float level = (acrossRim > 1 ? InnerLevel(it, inward) : rim) * soft * soft;
   const float share = acrossRim > 1 ? 1 : acrossRim > 0.4f ? blend : 0;
   return (it.outerColor + (it.innerColor - it.outerColor) * share) * (inward >= 0 ? level : 0);
 }
 
 inline float Light(const LensLighting& light, Point2 p) {
-  const float r = Circle(p.x + light.offset.x, p.y + light.offset.y) / light.size;
-  const float fall = r / light.coreRadius, left = AtLeast(1 - r, 0);
+  const float r = Norm(p.x + light.offset.x, p.y + light.offset.y) * (1 / light.size);
+  const float fall = r * (1 / light.coreRadius), left = AtLeast(1 - r, 0);
   const float core = (light.depth + light.rise * (1 - fall) * (1 - fall)) * (1 - light.drop * fall);
   const float halo = light.depth * left * left;
   return light.selfIllumination + (r < AtMost(light.coreRadius, 1) ? core : halo);
 }
 
-template <bool kLit, class Shape>
-void DrawShape(const Reflection& it, const Crossing& line, Shape shape, Span span, ColorRow& row) {
-  ForEachPixel(span, [&row, it, line, shape](int x) {
-    const Point2 p = line.At(x);
-    const Color color = Shade(it, 1 - shape(it.turn.Along(p.x, p.y), it.turn.Across(p.x, p.y)));
-    row.Add(x, kLit ? color * Light(it.lighting, p) : color);
-  });
+template <class Shape>
+void DrawShape(const Reflection& it, const Crossing& line, Shape shape, ColorRow& row) {
+  const auto draw = [&](Span span, auto shade) {
+    ForEachPixel(span, [&row, it, line, shape, shade](int x) {
+      const Point2 p = line.At(x);
+      const float inward = 1 - shape(it.turn.Along(p.x, p.y), it.turn.Across(p.x, p.y));
+      row.Add(x, shade(it, inward) * Light(it.lighting, p));
+    });
+  };
+  const Span all = line.Around(1, row.Width());
+  row.Include(all);
+
+  // Most of a large reflection lies inside its rim and its blur, where it costs a third as much.
+  Span middle = line.Inside((1 - std::max(it.rimWidth, it.blurWidth)) * shape.Inradius(), all);
+  if (middle.Empty()) middle = {all.end, all.end};
+  draw(middle,
+       [](const Reflection& r, float inward) { return r.innerColor * InnerLevel(r, inward); });
+  for (const Span side : {Span{all.begin, middle.begin}, Span{middle.end, all.end}}) {
+    draw(side, [](const Reflection& r, float inward) { return Shade(r, inward); });
+  }
 }
 
 void DrawFrame(const Reflection& it, const Crossing& line, ColorRow& row) {
-  const Span span = line.Within(kFrameReach, row.Width());
+  const Span span = line.Around(kFrameReach, row.Width());
   row.Include(span);
   for (int x = span.begin; x < span.end; ++x) {
     const Point2 p = line.At(x);
@@ -115,24 +151,17 @@ void DrawFrame(const Reflection& it, const Crossing& line, ColorRow& row) {
 
 float Reflection::VerticalReach(const EdgeStretch& m) const {
   // The length of the second row of the inverse matrix.
-  return kFrameReach * radius * Circle(m.xx, m.xy) / std::abs(m.xx * m.yy - m.xy * m.xy);
+  return kFrameReach * radius * Norm(m.xx, m.xy) / std::abs(m.xx * m.yy - m.xy * m.xy);
 }
 
 void Reflection::Draw(float scaledY, const EdgeStretch& stretch, ColorRow& row) const {
   const Crossing line(*this, scaledY, stretch);
-  const Span span = line.Within(1, row.Width());
-  const auto draw = [&](auto outline) {
-    row.Include(span);
-    if (isLit) return DrawShape<true>(*this, line, outline, span, row);
-    DrawShape<false>(*this, line, outline, span, row);
-  };
-  if (!span.Empty()) {
-    if (shape == ReflectionShape::Circular)
-      draw([](float a, float b) { return Circle(a, b); });
-    else if (shape == ReflectionShape::Rhombic)
-      draw([](float a, float b) { return Rhombus(a, b); });
-    else
-      draw(kPolygons[static_cast<int>(shape) - static_cast<int>(ReflectionShape::Hexagon)]);
+  if (shape == ReflectionShape::Circular) {
+    DrawShape(*this, line, Circle{}, row);
+  } else if (shape == ReflectionShape::Rhombic) {
+    DrawShape(*this, line, Rhombus{}, row);
+  } else {
+    DrawShape(*this, line, kPolygons[Index(shape) - Index(ReflectionShape::Hexagon)], row);
   }
   if (isFramed) DrawFrame(*this, line, row);
 }

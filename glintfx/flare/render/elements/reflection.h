@@ -11,7 +11,8 @@ struct EdgeStretch {
   float xx = 1, xy = 0, yy = 1;
 };
 
-// The picture of the source's glow that a reflection carries inside it.
+// The picture of the source's glow that a reflection carries inside it. As it starts out, it leaves
+// the reflection as it is.
 struct LensLighting {
   // Of its middle, in radii of the reflection.
   Point2 offset;
@@ -37,7 +38,6 @@ struct Reflection {
   // The level just inside the rim and in the middle.
   float rimDepth, middleDepth;
 
-  bool isLit;
   LensLighting lighting;
   // A preview frames the reflection that is being edited.
   bool isFramed;

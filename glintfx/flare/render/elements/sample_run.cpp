@@ -26,17 +26,18 @@ Span SampleRun::Beside(Heading streak, float width) const {
 }
 
 void SampleRun::Resolve(common::Hsv source, ColorRow& row) const {
+  const auto positive = [](float x) { return common::AtLeast(x, 0); };
   const Color shortfall = common::HueShortfall(source.h) * source.s;
   ForEachPixel(All(), [=, this, &row, first = firstColumn_](int i) {
     // Density fills what the glow has left dark.
-    const float glow = BoundedLevel(value[i]), dense = BoundedLevel(density[i]);
+    const float glow = positive(value[i]), dense = positive(density[i]);
     const float level = glow + common::FastExp(-glow) * dense / (dense + 1);
     const Color color = (kWhite - shortfall * (1 - paleness[i])) * level +
-                        BoundedColor({red[i], green[i], blue[i]});
+                        Color{positive(red[i]), positive(green[i]), positive(blue[i])};
 
     // Dividing the saturation by 1 + brightness brings each channel that much nearer the largest.
     const Color white = kWhite * Brightest(color);
-    const float kept = 1 / (BoundedLevel(brightness[i]) + 1);
+    const float kept = 1 / (positive(brightness[i]) + 1);
     row.Set(first + i, BoundedColor(white - (white - color) * kept));
   });
 }
