@@ -139,6 +139,18 @@ TEST(Description, SetsEachKindOfFieldOfTheFiltersConfiguration) {
   EXPECT_STREQ(config.viewName, "V");
 }
 
+TEST(Description, SetsTheClusterFiltersSwitchesAndAddsItsAtmosphericOnce) {
+  RealHost host;
+  host.Describe(R"({"nodes": [{"name": "N", "class": "Emberveil",
+                               "params": {"Use for Atmospheric": true}}],
+    "atmospherics": [{"class": "Emberveil"}, {"class": "Fog"}, {"class": "Fog"}],
+    "filters": [{"class": "Emberveil", "params": {"Affect to Z": true}}]})");
+  EXPECT_EQ(host.core.NumAtmospheric(), 3);
+  const Class_ID id = host.core.GetScene().Filters().Items().at(0)->ClassID();
+  EXPECT_EQ(
+      FloatAt(*host.core.GetTrackViewRootNode()->GetNode(id)->GetController(id), "Affect to Z"), 1);
+}
+
 TEST(Description, ReachesALibraryBlocksParametersByNameAndById) {
   using namespace norvik;
   static constexpr ParameterDesc kInner[] = {
