@@ -1,5 +1,5 @@
-// Settings run up to 1e30 and are multiplied by exponentials. The product of two bounded numbers is
-// finite, so a factor of zero after it gives zero and not NaN.
+// Settings run up to 1e30 and are multiplied by exponentials. A product of four bounded numbers is
+// finite, so a factor of zero among or after them gives zero and not NaN.
 #pragma once
 
 #include <cmath>
@@ -9,7 +9,7 @@
 
 namespace emberveil {
 
-inline constexpr float kBound = 1e18f;
+inline constexpr float kBound = 1e9f;
 
 // NaN gives the bound.
 inline float Bounded(float x) { return std::abs(x) <= kBound ? x : std::copysign(kBound, x); }

@@ -35,7 +35,8 @@ RowShader::RowShader(const FieldJob& job)
       shader_(job.frame, sc_),
       row_(job.scene.width),
       pixels_(job.scene.width),
-      rays_(job.scene.width) {
+      rays_(job.scene.width),
+      depthPerUnit_(job.scene.width) {
   shader_.SetGlobalContext(job.context);
   for (const LightBlockers& blockers : job.frame.Blockers()) lights_.push_back(blockers.light);
 }
@@ -85,6 +86,7 @@ void RowShader::AimRays() {
   for (int x = left; x < right; ++x) {
     const Ray toViewer = job_.info.MapScreenToWorldRay(PixelCentre(x, y_), job_.field);
     rays_[x] = {.anchor = toViewer.p, .dir = -toViewer.dir};
+    depthPerUnit_[x] = VectorTransform(job_.frame.WorldToCam(), rays_[x].dir).z;
   }
 }
 
@@ -92,24 +94,23 @@ void RowShader::ShadeParticleRow(const ScreenSquare& square) {
   for (int x = square.left; x < square.right; ++x) {
     const Hit* hit = shader_.Meet(*square.particle, rays_[x], batch_);
     if (!hit) continue;
-    const Landing landing = Land(*hit, x);
-    landings_[batch_.Size() - 1] = landing;
+    Landing& landing = landings_[batch_.Size() - 1];
+    Land(*hit, x, landing);
     // A hidden hit matters only for its depth.
     if (landing.inFront == 0 && landing.besideEdge == 0 && !job_.affectZ) batch_.DropLast();
     if (batch_.IsFull()) CompositeBatch();
   }
 }
 
-RowShader::Landing RowShader::Land(const Hit& hit, int x) const {
+inline void RowShader::Land(const Hit& hit, int x, Landing& landing) const {
   const std::size_t i = Index(x);
-  const float depth = EntryDepth(hit);
-  Landing landing{x, ShareInFront(depth, hit.chord, job_.scene.depth[i]), 0};
+  const float depth = EntryDepth(hit, x);
+  landing = {x, ShareInFront(depth, hit.chord, job_.scene.depth[i]), 0};
   if (IsPartlyCovered(job_.scene.coverage[i])) {
     const float behind =
         job_.capturedDepth.empty() ? DepthBehindEdge(job_.scene, x, y_) : job_.capturedDepth[i];
     landing.besideEdge = std::max(ShareInFront(depth, hit.chord, behind) - landing.inFront, 0.f);
   }
-  return landing;
 }
 
 void RowShader::CompositeBatch() {
@@ -119,10 +120,10 @@ void RowShader::CompositeBatch() {
   batch_.Clear();
 }
 
-void RowShader::Composite(const Hit& hit, const Landing& landing) {
+inline void RowShader::Composite(const Hit& hit, const Landing& landing) {
   const float opacity = hit.Opacity();
   if (job_.affectZ) {
-    const float scene = job_.scene.depth[Index(landing.x)], entry = EntryDepth(hit);
+    const float scene = job_.scene.depth[Index(landing.x)], entry = EntryDepth(hit, landing.x);
     const bool keepsScene = opacity == 0 && !IsEmptyDepth(scene) && entry < scene;
     job_.bitmap.Channels().z[Index(landing.x)] = keepsScene ? scene : entry;
   }

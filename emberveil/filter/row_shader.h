@@ -9,7 +9,8 @@
 
 namespace emberveil {
 
-// What all workers on one field share. Each writes only its own rows of the bitmap and its channels.
+// What all workers on one field share. Each writes only its own rows of the bitmap and its
+// channels.
 struct FieldJob {
   Bitmap& bitmap;
   const RenderInfo& info;
@@ -50,12 +51,12 @@ class RowShader {
   void ShadowSurfaces();
   void AimRays();
   void ShadeParticleRow(const ScreenSquare& square);
-  Landing Land(const Hit& hit, int x) const;
+  void Land(const Hit& hit, int x, Landing& landing) const;
   void CompositeBatch();
   void Composite(const Hit& hit, const Landing& landing);
   void CompositeBehindEdge(const Hit& hit, int x, float opacity);
   void StorePixels();
-  float EntryDepth(const Hit& hit) const { return (hit.point * job_.frame.WorldToCam()).z; }
+  float EntryDepth(const Hit& hit, int x) const { return hit.entry * depthPerUnit_[x]; }
   std::size_t Index(int x) const { return job_.scene.Index(x, y_); }
 
   const FieldJob& job_;
@@ -67,6 +68,8 @@ class RowShader {
   std::vector<BMM_Color_64> row_;
   std::vector<Pixel> pixels_;
   std::vector<Segment> rays_;
+  // Each ray starts at depth 0.
+  std::vector<float> depthPerUnit_;
   HitBatch batch_;
   std::array<Landing, HitBatch::kCapacity> landings_;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "emberveil/shading/fractal.h"
+#include "emberveil/shading/ramp_table.h"
 #include "emberveil/shading/shade_light_list.h"
 
 namespace emberveil {
@@ -27,8 +28,11 @@ struct ClusterEntry {
   ShadeLightList lights;
   float visibility;
 
-  norvik::GradientRamp gradient;  // From a particle's centre to its rim.
+  // From a particle's centre to its rim.
+  RampTable<Color> colors;
+  RampTable<float> alphas;
   std::optional<Fractal> fractal;
+  std::optional<RampTable<Color>> fractalColors;  // When the fractal mixes in colours of its own.
   std::optional<Lighting> lighting;
   std::optional<Darkening> darkening;
   // Hides a particle whose centre lies behind a surface from where a ray enters it.

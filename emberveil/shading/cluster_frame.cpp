@@ -7,12 +7,18 @@ namespace {
 
 using Particles = std::vector<const ClusterParticle*>;
 
+// Never NaN, which could not be sorted.
+float Depth(const ClusterParticle& particle, const Matrix3& toView) {
+  const float z = (particle.position * toView).z;
+  return std::isnan(z) ? 0 : z;
+}
+
 // Those whose entry is wanted, by ascending z in the given space, which looks down its -z.
 template <class Wanted>
 Particles SortByDepth(ParticleList particles, const Matrix3& toView, Wanted wanted) {
   std::vector<std::pair<float, const ClusterParticle*>> keyed;
   for (const ClusterParticle* particle : particles) {
-    if (wanted(*particle->entry)) keyed.push_back({Bounded((particle->position * toView).z), particle});
+    if (wanted(*particle->entry)) keyed.push_back({Depth(*particle, toView), particle});
   }
   std::ranges::stable_sort(keyed, {}, [](const auto& item) { return item.first; });
   Particles sorted;

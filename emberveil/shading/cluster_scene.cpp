@@ -56,7 +56,7 @@ std::unique_ptr<ClusterFrame> ClusterScene::MakeFrame(TimeValue t, const Matrix3
     MakeParticles(source, read, entries.back(), t, particles);
   }
   std::erase_if(particles, [&](const ClusterParticle& particle) {
-    if (!(Length(particle.position) < kBound)) return true;
+    if (!std::isfinite(LengthSquared(particle.position))) return true;
     return dropBehindCamera && (particle.position * worldToCam).z - particle.radius > 0;
   });
   if (particles.empty()) return nullptr;

@@ -11,8 +11,9 @@
 
 namespace emberveil {
 
-// The world points anchor + t dir for t from start to end. A ray from a light is anchored at the
-// point that it lights: from a light far away, a float could not say where it meets a particle.
+// The world points anchor + t dir for t from start to end; dir is a unit vector. A ray from a light
+// is anchored at the point that it lights: from a light far away, a float could not say where it
+// meets a particle.
 struct Segment {
   Point3 anchor;
   Point3 dir;
@@ -23,15 +24,17 @@ struct Segment {
 
 struct Hit {
   const ClusterParticle* particle;
-  Point3 point;  // In the world: where the ray enters, or starts if that is inside.
-  float chord;   // From there to where it leaves.
-  float rim;     // How far off centre it passes: 0 to 1.
+  const Segment* segment;
+  float entry;  // Where on the segment the ray enters, or starts if that is inside.
+  float chord;  // From there to where it leaves.
+  float rim;    // How far off centre it passes: 0 to 1.
   // The part of the chord that lies on the segment, faded at the silhouette and by visibility.
   float weight;
 
   Color color;
   float path;  // The opacity before it is clamped and weighted.
 
+  Point3 Point() const { return segment->At(entry); }
   float Opacity() const { return common::Saturate(path) * weight; }
   // Composites the particle with that opacity.
   Color Over(Color behind, float opacity) const {
@@ -43,7 +46,8 @@ class HitBatch {
  public:
   static constexpr std::size_t kCapacity = 64;
 
-  // Adds the hit, not yet painted; null when the segment misses. The batch must not be full.
+  // Adds the hit, not yet painted; null when the segment misses. The batch must not be full, and
+  // the segment must outlive the hit.
   Hit* Add(const ClusterParticle& particle, const Segment& segment);
   void DropLast() { --count_; }
   void Clear() { count_ = 0; }
@@ -71,13 +75,15 @@ inline Hit* HitBatch::Add(const ClusterParticle& particle, const Segment& segmen
   constexpr float kNearestNoise = 10;
 
   Point3 origin = segment.anchor - particle.position, dir = segment.dir;
+  float pace = 1, perPace = 1;  // The direction's squared length, and its reciprocal.
   if (particle.turned) {
     origin = VectorTransform(particle.toLocal, origin);
     dir = VectorTransform(particle.toLocal, dir);
+    pace = LengthSquared(dir);
+    perPace = 1 / pace;
   }
 
   // Working from the closest point avoids the cancellation in the usual discriminant.
-  const float pace = LengthSquared(dir), perPace = 1 / pace;
   const float middle = -DotProd(origin, dir) * perPace;
   const float missSquared = LengthSquared(origin + dir * middle);
   const float slack = particle.radius * particle.radius - missSquared;
@@ -93,12 +99,12 @@ inline Hit* HitBatch::Add(const ClusterParticle& particle, const Segment& segmen
   if (!(density > 0)) return nullptr;
 
   const float near = common::AtLeast(middle - half, segment.start), chord = far - near;
-  const float covered = common::AtMost(far, segment.end) - near;
-  const float coverage = covered > 0 ? covered / chord : 0;
+  const float coverage = far <= segment.end ? 1 : common::Saturate((segment.end - near) / chord);
   const ClusterEntry& entry = *particle.entry;
   Hit& hit = hits_[count_];
   hit.particle = &particle;
-  hit.point = segment.At(near);
+  hit.segment = &segment;
+  hit.entry = near;
   hit.chord = chord;
   hit.rim = offCentre / particle.radius;
   hit.weight = coverage * common::AtMost(density, 1) * entry.visibility;
@@ -106,7 +112,7 @@ inline Hit* HitBatch::Add(const ClusterParticle& particle, const Segment& segmen
   if (entry.fractal) {
     const float sampled = common::AtLeast(near, segment.start + kNearestNoise);
     const Point3 point =
-        entry.fractal->staticPosition ? hit.point : origin + dir * sampled - particle.noiseOffset;
+        entry.fractal->staticPosition ? hit.Point() : origin + dir * sampled - particle.noiseOffset;
     noisePoints_[count_] = point * entry.fractal->noiseScale;
   }
   ++count_;

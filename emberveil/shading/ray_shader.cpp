@@ -43,10 +43,10 @@ Color ShadowColorFilter(Color color, float opacity) {
 // Looks for another node's surface between the hit, one unit in, and the particle's centre.
 bool RayShader::IsHidden(const Hit& hit) const {
   if (!context_) return false;
-  const Point3 entry = hit.point * frame_.WorldToCam();
+  const Point3 entry = hit.Point() * frame_.WorldToCam();
   const Point3 way = hit.particle->position * frame_.WorldToCam() - entry;
   const float length = Length(way);
-  if (!(length > 0 && length < kBound)) return false;
+  if (length == 0 || !std::isfinite(length)) return false;
 
   const Point3 dir = way / length;
   ISectList seeThrough;
@@ -62,7 +62,8 @@ void RayShader::Gather(const Segment& segment, ParticleList& candidates, std::si
                        HitBatch& batch) {
   batch.Clear();
   std::size_t tried = 0;
-  while (tried < candidates.size() && batch.Size() < most) Meet(*candidates[tried++], segment, batch);
+  while (tried < candidates.size() && batch.Size() < most)
+    Meet(*candidates[tried++], segment, batch);
   candidates = candidates.subspan(tried);
 }
 
@@ -76,8 +77,8 @@ void RayShader::ShadeHits(HitBatch& batch) {
 void RayShader::Light(Hit& hit) {
   const Lighting& lighting = *hit.particle->entry->lighting;
   sc_.shadow = lighting.receiveShadows;
-  sc_.SetPoint(hit.point * frame_.WorldToCam());
-  Color light = Bounded(SumLights(*hit.particle->entry, hit.point));
+  sc_.SetPoint(hit.Point() * frame_.WorldToCam());
+  Color light = Bounded(SumLights(*hit.particle->entry, hit.Point()));
   for (int k = 0; k < 3; ++k) light[k] = AtLeast(light[k], lighting.selfIllumination);
 
   hit.color = Bounded(hit.color * light);
@@ -106,7 +107,8 @@ Color RayShader::SumLights(const ClusterEntry& entry, Point3 worldPoint) {
     }
     const LightBlockers& blockers = frame_.Blockers()[i];
     if (const auto ray = FromLight(blockers.position, worldPoint)) {
-      sum += *color * (1 - TraceShadow(*ray, blockers.ofParticles.Through(worldPoint), false).opacity);
+      sum +=
+          *color * (1 - TraceShadow(*ray, blockers.ofParticles.Through(worldPoint), false).opacity);
     }
   }
   return sum;
@@ -154,7 +156,9 @@ bool RayShader::SurfaceShadow(Point3 point, std::span<ObjLightDesc* const> light
   // Asking the lights is costly, and most of a scene lies in no particle's shadow.
   const Point3 worldPoint = point * frame_.CamToWorld();
   const auto allBlockers = frame_.Blockers();
-  const auto isClear = [&](const LightBlockers& b) { return b.ofSurfaces.Through(worldPoint).empty(); };
+  const auto isClear = [&](const LightBlockers& b) {
+    return b.ofSurfaces.Through(worldPoint).empty();
+  };
   if (std::ranges::all_of(allBlockers, isClear)) return false;
 
   sc_.shadow = true;

@@ -1,9 +1,8 @@
 #include "norvik/base/noise.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <experimental/simd>
 
 #include "common/simd_math.h"
 #include "host/sdk/noise.h"
@@ -11,114 +10,172 @@
 namespace norvik {
 namespace {
 
+namespace stdx = std::experimental;
+using std::abs;
+
 constexpr float kQuarterTurn = 1.5707964f;
 constexpr float kLargestTerm = 2;
 
-// The two sets of circular functions that the terms are evaluated with.
-struct Exact {
-  // An angle that overflowed has no sine.
-  static float Sin(float x) { return std::isfinite(x) ? std::sin(x) : 0; }
-  static float Cos(float x) { return std::isfinite(x) ? std::cos(x) : 0; }
-};
-// Within 1e-6 and the angle's own rounding. It has no range checks, which makes it three times as
-// fast as common::FastSin and lets it answer anything beyond 1e7 radians: bound what comes of it.
-struct Vectorised {
-  static float Sin(float x) { return OfHalfTurns(x * (1 / kPi)); }
-  static float Cos(float x) { return OfHalfTurns(x * (1 / kPi) + 0.5f); }
+// An angle that overflowed has no sine.
+float Sin(float x) { return std::isfinite(x) ? std::sin(x) : 0; }
+float Cos(float x) { return std::isfinite(x) ? std::cos(x) : 0; }
 
-  static float OfHalfTurns(float t) {
-    // The sum is rounded to whole half turns, and its last bit says whether they are odd.
-    constexpr float kRoundingBias = 0x1.8p23f;
-    const float biased = t + kRoundingBias;
-    const float r = t - (biased - kRoundingBias), s = r * r;
-    const float sine = r * (3.141582f + s * (-5.1671414f + s * (2.5418882f + s * -0.55461645f)));
-    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(sine) ^
-                                (std::bit_cast<std::uint32_t>(biased) << 31));
-  }
+template <int kCount>
+using Lanes = stdx::fixed_size_simd<float, kCount>;
+
+// Within 1e-6 and the angle's own rounding. Having no range checks makes it three times as fast as
+// common::FastCos, and lets it answer anything beyond 1e7 radians: bound what comes of it.
+template <int kCount>
+Lanes<kCount> CosOfTurns(Lanes<kCount> turns) {
+  // Adding this rounds to whole turns.
+  constexpr float kRoundingBias = 0x1.8p23f;
+  const auto r = 0.25f - abs(turns - ((turns + kRoundingBias) - kRoundingBias));
+  const auto s = r * r;
+  return r * (6.283164f + s * (-41.337131f + s * (81.340422f + s * -70.990906f)));
+}
+template <int kCount>
+Lanes<kCount> Sin(Lanes<kCount> x) {
+  return CosOfTurns<kCount>(x * (0.5f / kPi) - 0.25f);
+}
+template <int kCount>
+Lanes<kCount> Cos(Lanes<kCount> x) {
+  return CosOfTurns<kCount>(x * (0.5f / kPi));
+}
+
+// A point times an octave's frequency, as floats or as lanes of them.
+template <class T>
+struct Sample {
+  T x, y, z, radius;
 };
 
-// In each term p is the point times the octave's frequency. The pattern slides sideways by the
-// drift g, ten times more slowly than the phase churns it.
-template <class F>
+Sample<float> Scaled(Point3 p, float h, float radius) {
+  return {p.x * h, p.y * h, p.z * h, radius};
+}
+
+// One octave of each noise. The pattern slides sideways by the drift g, ten times more slowly than
+// the phase churns it.
 struct Terms {
   explicit Terms(float phase) : phase(phase), g(0.1f * phase) {}
 
-  float Electric(Point3 p, float radius, float bendU = 1, float bendV = 1) const {
-    const float u = p.x + g, v = p.y - g, w = radius - phase;
-    return std::abs(F::Sin(g + kPi * bendU * F::Sin(w) * F::Cos(u) + F::Sin(u) + p.y) +
-                    F::Cos(p.x + kPi * bendV * F::Sin(v) * F::Cos(w) + F::Cos(v) - g));
+  template <class T>
+  T Electric(const Sample<T>& p, T bendU = kPi, T bendV = kPi) const {
+    const T u = p.x + g, v = p.y - g, w = p.radius - phase;
+    return abs(Sin(g + bendU * Sin(w) * Cos(u) + Sin(u) + p.y) +
+               Cos(p.x + bendV * Sin(v) * Cos(w) + Cos(v) - g));
   }
-  float Electric3D(Point3 p, float radius) const {
-    return Electric(p, radius, F::Cos(p.z + g), F::Sin(p.z - g));
+  template <class T>
+  T Electric3D(const Sample<T>& p) const {
+    return Electric(p, kPi * Cos(p.z + g), kPi * Sin(p.z - g));
   }
 
-  float Gasous(Point3 p, float radius, float liftA = 0, float liftB = 0) const {
-    const float o = radius + phase;
-    const float a = F::Cos(o + kQuarterTurn * (F::Cos(p.x + g) + liftA));
-    const float b = F::Sin(o + kQuarterTurn * (F::Sin(p.y + g) + liftB));
-    return std::abs(F::Cos(p.x - g + kQuarterTurn * b) * b +
-                    F::Sin(p.y + kQuarterTurn * a + g) * a);
+  template <class T>
+  T Gasous(const Sample<T>& p, T liftA = 0, T liftB = 0) const {
+    const T o = p.radius + phase, waveA = Cos(p.x + g) + liftA, waveB = Sin(p.y + g) + liftB;
+    const T a = Cos(o + kQuarterTurn * waveA), b = Sin(o + kQuarterTurn * waveB);
+    return abs(Cos(p.x - g + kQuarterTurn * b) * b + Sin(p.y + kQuarterTurn * a + g) * a);
   }
-  float Gasous3D(Point3 p, float radius) const {
-    return Gasous(p, radius, F::Cos(p.z + g), F::Sin(p.z + g));
+  template <class T>
+  T Gasous3D(const Sample<T>& p) const {
+    return Gasous(p, Cos(p.z + g), Sin(p.z + g));
   }
 
   float phase, g;
 };
 
-// Some points side by side, padded to whole vectors, and the sums of their octaves so far.
-class PointLanes {
+// Every octave of some points in one run of lanes, so that even a single point fills a vector.
+class OctaveLanes {
  public:
-  static constexpr std::size_t kCapacity = 64;
+  static constexpr int kMostPoints = 32;
 
-  explicit PointLanes(std::span<const Point3> points)
-      : count_((points.size() + kVector - 1) / kVector * kVector) {
-    for (std::size_t i = 0; i < count_; ++i) {
-      const Point3 p = points[std::min(i, points.size() - 1)];
-      x_[i] = p.x, y_[i] = p.y, z_[i] = p.z;
+  // With scaleRadius, the full octaves multiply the radius by their frequency too.
+  OctaveLanes(float levels, bool scaleRadius) {
+    const Octaves asked(levels);
+    float h = 1, weight = 1;
+    for (; count_ < asked.full; h *= 2, weight /= 2) {
+      octaves_[count_++] = {h, scaleRadius ? h : 1, weight};
     }
-    for (std::size_t i = 0; i < count_; ++i) {
-      radius_[i] = Length({x_[i], y_[i], z_[i]});
-      sum_[i] = 0;
-    }
+    if (asked.fraction > 0) octaves_[count_++] = {h, 1, asked.fraction * weight};
   }
 
-  // They take the place of the points' own lengths.
-  void SetRadii(std::span<const float> radii) { std::ranges::copy(radii, radius_); }
-
-  // Flattened, since the loop is vectorised only with every call in it inlined.
+  // Without radii, the points' own lengths serve.
   template <class Term>
-  [[gnu::flatten]] void AddOctave(Term term, float h, float radiusFactor, float weight) {
-    for (std::size_t i = 0; i < count_; ++i) {
-      const float value = term(Point3{x_[i], y_[i], z_[i]} * h, radius_[i] * radiusFactor);
-      sum_[i] += common::AtMost(value, kLargestTerm) * weight;
+  [[gnu::flatten]] void Sum(Term term, std::span<const Point3> points, const float* radii,
+                            float* sums) {
+    const int n = static_cast<int>(points.size()), lanes = n * count_;
+    Spread(points, radii);
+    int lane = 0;
+    // Sines wait for each other, so it takes several vectors at once to keep the processor busy.
+    for (; lanes - lane > kWide / 2; lane += kWide) Evaluate<kWide>(term, lane);
+    if (lane < lanes) Evaluate<kWide / 2>(term, lane);
+
+    for (int i = 0; i < n; i += kVector) {
+      Lanes<kVector> sum = 0;
+      for (int k = 0; k < count_; ++k)
+        sum += Load<kVector>(values_ + k * n + i) * octaves_[k].weight;
+      for (int j = 0; j < kVector && i + j < n; ++j) sums[i + j] = sum[j];
     }
   }
-
-  const float* Sums() const { return sum_; }
 
  private:
-  static constexpr std::size_t kVector = 4;
+  static constexpr int kVector = 4, kWide = 16;
+  static constexpr int kCapacity = kMostPoints * kMaxOctaves + kWide;
 
-  std::size_t count_;
-  float x_[kCapacity], y_[kCapacity], z_[kCapacity], radius_[kCapacity], sum_[kCapacity];
+  template <int kCount>
+  static Lanes<kCount> Load(const float* from) {
+    return {from, stdx::element_aligned};
+  }
+  template <int kCount>
+  static void Store(Lanes<kCount> lanes, float* to) {
+    lanes.copy_to(to, stdx::element_aligned);
+  }
+
+  // Octave k of point i goes to lane k n + i. The last vector of an octave may spill into the next
+  // octave's lanes, which is why the vectors are taken from the last to the first.
+  void Spread(std::span<const Point3> points, const float* radii) {
+    const int n = static_cast<int>(points.size());
+    for (int i = (n - 1) / kVector * kVector; i >= 0; i -= kVector) {
+      const auto gather = [&](auto get) {
+        return Lanes<kVector>([&](int j) { return get(std::min(i + j, n - 1)); });
+      };
+      const auto x = gather([&](int j) { return points[j].x; });
+      const auto y = gather([&](int j) { return points[j].y; });
+      const auto z = gather([&](int j) { return points[j].z; });
+      const auto radius =
+          radii ? gather([&](int j) { return radii[j]; }) : sqrt(x * x + y * y + z * z);
+      for (int k = 0; k < count_; ++k) {
+        Store<kVector>(x * octaves_[k].frequency, x_ + k * n + i);
+        Store<kVector>(y * octaves_[k].frequency, y_ + k * n + i);
+        Store<kVector>(z * octaves_[k].frequency, z_ + k * n + i);
+        Store<kVector>(radius * octaves_[k].radiusFactor, radii_ + k * n + i);
+      }
+    }
+    for (float* column : {x_, y_, z_, radii_, values_}) Store<kWide>(0, column + n * count_);
+  }
+
+  template <int kCount, class Term>
+  void Evaluate(Term term, int lane) {
+    auto value = term(Sample<Lanes<kCount>>{Load<kCount>(x_ + lane), Load<kCount>(y_ + lane),
+                                            Load<kCount>(z_ + lane), Load<kCount>(radii_ + lane)});
+    Store<kCount>(value, values_ + lane);
+    for (int i = lane; i < lane + kCount; ++i)
+      values_[i] = common::AtMost(values_[i], kLargestTerm);
+  }
+
+  struct {
+    float frequency, radiusFactor, weight;
+  } octaves_[kMaxOctaves];
+  int count_ = 0;
+  float x_[kCapacity], y_[kCapacity], z_[kCapacity], radii_[kCapacity], values_[kCapacity];
 };
 
-// With scaleRadius, the full octaves multiply the radius by their frequency too.
 template <class Term>
 void SumOctavesOver(std::span<const Point3> points, float levels, bool scaleRadius, Term term,
                     std::span<float> values, std::span<const float> radii = {}) {
-  const Octaves octaves(levels);
-  for (std::size_t first = 0; first < points.size(); first += PointLanes::kCapacity) {
-    const std::size_t count = std::min(points.size() - first, PointLanes::kCapacity);
-    PointLanes lanes(points.subspan(first, count));
-    if (!radii.empty()) lanes.SetRadii(radii.subspan(first, count));
-    float h = 1;
-    for (int i = 0; i < octaves.full; ++i, h *= 2) {
-      lanes.AddOctave(term, h, scaleRadius ? h : 1, 1 / h);
-    }
-    if (octaves.fraction > 0) lanes.AddOctave(term, h, 1, octaves.fraction / h);
-    std::copy_n(lanes.Sums(), count, &values[first]);
+  OctaveLanes lanes(levels, scaleRadius);
+  for (std::size_t first = 0; first < points.size(); first += OctaveLanes::kMostPoints) {
+    const auto count = std::min<std::size_t>(points.size() - first, OctaveLanes::kMostPoints);
+    lanes.Sum(term, points.subspan(first, count), radii.empty() ? nullptr : &radii[first],
+              &values[first]);
   }
 }
 
@@ -136,38 +193,34 @@ float FlareFireNoise3D(Point3 p, float phase, float levels, bool invert) {
 }
 
 float ElectricNoise(Point3 p, float phase, float levels, float radius) {
-  const Terms<Exact> terms(phase);
+  const Terms terms(phase);
   return SumOctaves(
-      levels, [&](float h) { return terms.Electric(p * h, radius * h); },
-      [&](float h) { return terms.Electric(p * h, radius); });
+      levels, [&](float h) { return terms.Electric(Scaled(p, h, radius * h)); },
+      [&](float h) { return terms.Electric(Scaled(p, h, radius)); });
 }
 
 void ElectricNoise(std::span<const Point3> points, float phase, float levels,
                    std::span<const float> radii, std::span<float> values) {
-  const auto term = [terms = Terms<Vectorised>(phase)](Point3 p, float radius) {
-    return terms.Electric(p, radius);
-  };
+  const auto term = [terms = Terms(phase)](const auto& p) { return terms.Electric(p); };
   SumOctavesOver(points, levels, /*scaleRadius=*/true, term, values, radii);
 }
 
 float ElectricNoise3D(Point3 p, float phase, float levels) {
-  const Terms<Exact> terms(phase);
+  const Terms terms(phase);
   return SumOctaves(
-      levels, [&](float h) { return terms.Electric3D(p * h, Length(p) * h); },
-      [&](float h) { return terms.Electric3D(p * h, Length(p)); });
+      levels, [&](float h) { return terms.Electric3D(Scaled(p, h, Length(p) * h)); },
+      [&](float h) { return terms.Electric3D(Scaled(p, h, Length(p))); });
 }
 
 void ElectricNoise3D(std::span<const Point3> points, float phase, float levels,
                      std::span<float> values) {
-  const auto term = [terms = Terms<Vectorised>(phase)](Point3 p, float radius) {
-    return terms.Electric3D(p, radius);
-  };
+  const auto term = [terms = Terms(phase)](const auto& p) { return terms.Electric3D(p); };
   SumOctavesOver(points, levels, /*scaleRadius=*/true, term, values);
 }
 
 float GasousNoise(Point3 p, float phase, float levels, float radius) {
-  const Terms<Exact> terms(phase);
-  return SumOctaves(levels, [&](float h) { return terms.Gasous(p * h, radius); });
+  const Terms terms(phase);
+  return SumOctaves(levels, [&](float h) { return terms.Gasous(Scaled(p, h, radius)); });
 }
 
 float FlareGasousNoise(Point3 p, float phase, float levels, float radius) {
@@ -176,22 +229,18 @@ float FlareGasousNoise(Point3 p, float phase, float levels, float radius) {
 
 void FlareGasousNoise(std::span<const Point3> points, float phase, float levels,
                       std::span<const float> radii, std::span<float> values) {
-  const auto term = [terms = Terms<Vectorised>(phase)](Point3 p, float radius) {
-    return terms.Gasous(p, radius);
-  };
+  const auto term = [terms = Terms(phase)](const auto& p) { return terms.Gasous(p); };
   SumOctavesOver(points, FlareGasousLevels(levels), /*scaleRadius=*/false, term, values, radii);
 }
 
 float GasousNoise3D(Point3 p, float phase, float levels) {
-  const Terms<Exact> terms(phase);
-  return SumOctaves(levels, [&](float h) { return terms.Gasous3D(p * h, Length(p)); });
+  const Terms terms(phase);
+  return SumOctaves(levels, [&](float h) { return terms.Gasous3D(Scaled(p, h, Length(p))); });
 }
 
 void GasousNoise3D(std::span<const Point3> points, float phase, float levels,
                    std::span<float> values) {
-  const auto term = [terms = Terms<Vectorised>(phase)](Point3 p, float radius) {
-    return terms.Gasous3D(p, radius);
-  };
+  const auto term = [terms = Terms(phase)](const auto& p) { return terms.Gasous3D(p); };
   SumOctavesOver(points, levels, /*scaleRadius=*/false, term, values);
 }
 
