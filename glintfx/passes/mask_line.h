@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "glintfx/passes/pixel_math.h"
+#include "glintfx/passes/picture.h"
 
 namespace glintfx {
 

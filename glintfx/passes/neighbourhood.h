@@ -5,7 +5,7 @@
 #include <array>
 
 #include "glintfx/filter/stage.h"
-#include "glintfx/passes/pixel_math.h"
+#include "glintfx/passes/picture.h"
 
 namespace glintfx {
 

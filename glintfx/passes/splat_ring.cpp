@@ -6,8 +6,8 @@
 
 namespace glintfx {
 
-template <int N>
-SplatRing<N>::SplatRing(Footprint footprint, int width, const Field& field)
+template <class Value, int N>
+SplatRing<Value, N>::SplatRing(Footprint footprint, int width, const Field& field)
     : footprint_(footprint),
       width_(width),
       verticalScale_(field.verticalScale),
@@ -15,8 +15,8 @@ SplatRing<N>::SplatRing(Footprint footprint, int width, const Field& field)
       sums_(std::size_t(width) * N) {}
 
 // In pixels, for each number of rows from the centre.
-template <int N>
-std::span<const int> SplatRing<N>::HalfWidths(int radius) {
+template <class Value, int N>
+std::span<const int> SplatRing<Value, N>::HalfWidths(int radius) {
   if (radius >= std::ssize(halfWidths_)) halfWidths_.resize(radius + 1);
   std::vector<int>& widths = halfWidths_[radius];
   for (int d = static_cast<int>(widths.size()); d <= radius; ++d) {
@@ -27,8 +27,8 @@ std::span<const int> SplatRing<N>::HalfWidths(int radius) {
 }
 
 // Null for a row outside the field.
-template <int N>
-double* SplatRing<N>::Touch(int row, Span columns) {
+template <class Value, int N>
+Value* SplatRing<Value, N>::Touch(int row, Span columns) {
   if (row < 0 || row >= std::ssize(rows_)) return nullptr;
   Row& touched = rows_[row];
   if (touched.differences.empty()) {
@@ -41,11 +41,11 @@ double* SplatRing<N>::Touch(int row, Span columns) {
 }
 
 // Calls enter(index, difference) for one row of the stretch's footprints.
-template <int N>
+template <class Value, int N>
 template <class Enter>
-void SplatRing<N>::Spread(const Stretch& stretch, int halfWidth, Enter enter) const {
+void SplatRing<Value, N>::Spread(const Stretch& stretch, int halfWidth, Enter enter) const {
   // Value i starts at index start + i and ends at start + span + i.
-  const double* __restrict values = stretch.pixels;
+  const Value* values = stretch.pixels;
   const long count = long{stretch.length} * N, span = (2L * halfWidth + 1) * N;
   const long start = long{stretch.x - halfWidth} * N;
   const long first = std::max(-start, 0L), last = long{width_} * N - start;
@@ -54,40 +54,44 @@ void SplatRing<N>::Spread(const Stretch& stretch, int halfWidth, Enter enter) co
   for (long i = 0; i < std::min(first, count); i += N) {
     for (int c = 0; c < N; ++c) enter(c, values[i + c]);
   }
-  for (long i = first; i < std::min({count, span, last}); ++i) enter(start + i, values[i]);
+  const auto enterAll = [=](long from, long to, auto difference) {
+#pragma GCC ivdep
+#pragma GCC unroll 4
+    for (long i = from; i < to; ++i) enter(start + i, difference(i));
+  };
+  enterAll(first, std::min(count, span), [=](long i) { return values[i]; });
   // Where one footprint starts as another ends, equal pixels cancel.
-  if (!stretch.flat) {
-    for (long i = span; i < count; ++i) enter(start + i, values[i] - values[i - span]);
-  }
-  for (long i = std::max(count, span); i < std::min(count + span, last); ++i) {
-    enter(start + i, -values[i - span]);
-  }
+  if (!stretch.flat) enterAll(span, count, [=](long i) { return values[i] - values[i - span]; });
+  enterAll(std::max(count, span), std::min(count + span, last),
+           [=](long i) { return -values[i - span]; });
 }
 
-template <int N>
-void SplatRing<N>::SplatStretch(const Stretch& stretch, int row, int radius) {
+template <class Value, int N>
+void SplatRing<Value, N>::SplatStretch(const Stretch& stretch, int row, int radius) {
   const std::span<const int> halfWidths = HalfWidths(radius);
   const bool dome = footprint_ == Footprint::Dome;
   const int reach = dome ? radius : std::min(radius, static_cast<int>(rows_.size()));
-  for (int d = 0; d <= reach; ++d) {
+  for (int step = 0; step <= reach; ++step) {
+    // Going out and in by turns starts each row among the ring's rows that are still in the cache.
+    const int d = row % 2 == 0 ? step : reach - step;
     const int halfWidth = halfWidths[d];
     const Span columns = Intersection(
         {stretch.x - halfWidth, stretch.x + stretch.length + halfWidth + 1}, {0, width_});
     // A rectangle is a difference down the rows as well: plus at its top and minus below it.
-    double* above = Touch(dome ? std::max(row - d, 0) : row - d, columns);
-    double* below = dome ? Touch(row + d + 1, columns) : d > 0 ? Touch(row + d, columns) : nullptr;
+    Value* above = Touch(dome ? std::max(row - d, 0) : row - d, columns);
+    Value* below = dome ? Touch(row + d + 1, columns) : d > 0 ? Touch(row + d, columns) : nullptr;
     if (above && below && dome) {
-      Spread(stretch, halfWidth, [=](long i, double v) { above[i] += v, below[i] -= v; });
+      Spread(stretch, halfWidth, [=](long i, Value v) { above[i] += v, below[i] -= v; });
     } else if (above && below) {
-      Spread(stretch, halfWidth, [=](long i, double v) { above[i] += v, below[i] += v; });
-    } else if (double* only = above ? above : below) {
-      Spread(stretch, halfWidth, [=](long i, double v) { only[i] += v; });
+      Spread(stretch, halfWidth, [=](long i, Value v) { above[i] += v, below[i] += v; });
+    } else if (Value* only = above ? above : below) {
+      Spread(stretch, halfWidth, [=](long i, Value v) { only[i] += v; });
     }
   }
 }
 
-template <int N>
-void SplatRing<N>::Splat(int x, int row, int radius, std::span<const double> pixels) {
+template <class Value, int N>
+void SplatRing<Value, N>::Splat(int x, int row, int radius, std::span<const Value> pixels) {
   const int length = static_cast<int>(pixels.size() / N);
   const auto pixel = [&](int i) { return pixels.data() + std::size_t(i) * N; };
   const auto same = [&](int i, int j) { return std::equal(pixel(i), pixel(i) + N, pixel(j)); };
@@ -113,8 +117,8 @@ void SplatRing<N>::Splat(int x, int row, int radius, std::span<const double> pix
   splat(done, length, false);
 }
 
-template <int N>
-Span SplatRing<N>::Take(int row) {
+template <class Value, int N>
+Span SplatRing<Value, N>::Take(int row) {
   const auto index = [](int x) { return std::size_t(x) * N; };
   // A dome's sums run on from the row above. Its rows are touched wherever it ends or lies.
   if (footprint_ == Footprint::Disc) {
@@ -124,12 +128,12 @@ Span SplatRing<N>::Take(int row) {
   summed_ = taken.touched;
   if (summed_.Empty()) return summed_;
 
-  double* __restrict differences = taken.differences.data();
+  Value* __restrict differences = taken.differences.data();
   double* __restrict sums = sums_.data();
   std::array<double, N> running{};
   for (std::size_t i = index(summed_.begin); i < index(summed_.end); i += N) {
     for (int c = 0; c < N; ++c) {
-      running[c] += std::exchange(differences[i + c], 0.0);
+      running[c] += std::exchange(differences[i + c], 0);
       sums[i + c] += running[c];
     }
   }
@@ -137,8 +141,10 @@ Span SplatRing<N>::Take(int row) {
   return summed_;
 }
 
-template class SplatRing<1>;
-template class SplatRing<4>;
-template class SplatRing<5>;
+template class SplatRing<float, 1>;
+template class SplatRing<float, 4>;
+template class SplatRing<double, 1>;
+template class SplatRing<double, 4>;
+template class SplatRing<double, 5>;
 
 }  // namespace glintfx

@@ -16,16 +16,16 @@ enum class Footprint {
   Dome,  // The sum of the rectangles inscribed in it, one for each half-height.
 };
 
-// A pixel is N consecutive values. They are doubles because weights fall with the cube of the
-// radius: what a float difference leaves behind of a sharp pixel would outweigh a blurred one.
-template <int N>
+// A pixel is N consecutive values. Differences do not cancel exactly, and what they leave lies on
+// everything to their right and below: in float, about a millionth of the largest sum.
+template <class Value, int N>
 class SplatRing {
  public:
   SplatRing(Footprint footprint, int width, const Field& field);
 
   // Spreads consecutive pixels from (x, row) on, each over `radius` rows up and down. None of those
   // rows may have been taken.
-  void Splat(int x, int row, int radius, std::span<const double> pixels);
+  void Splat(int x, int row, int radius, std::span<const Value> pixels);
 
   // Sums up the next row, and answers the columns that footprints may have reached.
   Span Take(int row);
@@ -34,20 +34,20 @@ class SplatRing {
 
  private:
   struct Row {
-    std::vector<double> differences;
+    std::vector<Value> differences;
     Span touched;
   };
   // Consecutive pixels, which are all equal when it is flat.
   struct Stretch {
     int x, length;
-    const double* pixels;
+    const Value* pixels;
     bool flat;
   };
 
   void SplatStretch(const Stretch& stretch, int row, int radius);
   template <class Enter>
   void Spread(const Stretch& stretch, int halfWidth, Enter enter) const;
-  double* Touch(int row, Span columns);
+  Value* Touch(int row, Span columns);
   std::span<const int> HalfWidths(int radius);
 
   Footprint footprint_;
@@ -55,7 +55,7 @@ class SplatRing {
   float verticalScale_;
   std::vector<Row> rows_;
   // Taken rows, cleared, to be used again.
-  std::vector<std::vector<double>> spare_;
+  std::vector<std::vector<Value>> spare_;
   std::vector<double> sums_;
   Span summed_;
   // By radius, filled on first use.

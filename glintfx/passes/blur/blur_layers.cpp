@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "common/simd_math.h"
-#include "glintfx/passes/pixel_math.h"
+#include "glintfx/passes/picture.h"
 
 namespace glintfx {
 namespace {
@@ -12,7 +11,7 @@ constexpr float kBlurUnitsPerWidth = 128;
 
 // Far beyond what saturates a whole footprint. A brighter pixel would leave its rounding errors
 // along the rest of its rows.
-constexpr float kBrightest = 1e6f;
+constexpr float kBrightest = 1e6f * kFullChannel;
 
 double FarWeight(int radius) {
   const double diameter = 2 * radius + 1;
@@ -21,7 +20,11 @@ double FarWeight(int radius) {
 
 double NearWeight(int radius) { return 1 / (double(radius + 1) * (radius + 1)); }
 
-float Unclamped(float channel) { return common::Clamp(channel, -kBrightest, kBrightest) * 65535; }
+Rgba Unclamped(RealPixel real, BMM_Color_64 pixel) {
+  Rgba color = MakeRgba(real, 0) * kFullChannel + MakeRgba(kBlack, pixel.a);
+  where(color != color, color) = 0;
+  return NoMoreThan(NoLessThan(color, -kBrightest), kBrightest);
+}
 
 }  // namespace
 
@@ -81,13 +84,9 @@ bool BlurLayers::SplatRow(int row, int outputRow) {
 void BlurLayers::ReadColors(int y) {
   const std::span<const RealPixel> real = ChannelLine(image_.Channels().realPixel, image_, y);
   if (unclamped_) {
-    std::ranges::transform(real, source_, colors_.begin(), [](RealPixel c, BMM_Color_64 p) {
-      return AColor{Unclamped(c.r), Unclamped(c.g), Unclamped(c.b), float(p.a)};
-    });
+    std::ranges::transform(real, source_, colors_.begin(), Unclamped);
   } else {
-    std::ranges::transform(source_, colors_.begin(), [](BMM_Color_64 p) {
-      return AColor{float(p.r), float(p.g), float(p.b), float(p.a)};
-    });
+    std::ranges::transform(source_, colors_.begin(), ToRgba);
   }
 }
 
@@ -99,27 +98,29 @@ void BlurLayers::SplatRun(int row, Span run, int radius) {
 
   const bool far = isFar_[run.begin];
   const double fullWeight = far ? FarWeight(radius) : NearWeight(radius);
-  const AColor* color = &colors_[run.begin];
+  const Rgba* color = &colors_[run.begin];
   double* out = weighted_.data();
   for (const float own : radii) {
     const double weight = share(own) * fullWeight;
-    const AColor c = *color++;
-    for (const double value : {c.r, c.g, c.b, c.a, 1.f}) *out++ = value * weight;
+    (ConvertLanes<double>(*color++) * weight).copy_to(out, std::experimental::element_aligned);
+    out[4] = weight;
+    out += kValues;
   }
   (far ? farLayer_ : nearLayer_).Splat(run.begin, row, radius, {weighted_.data(), out});
 }
 
-void BlurLayers::Combine(std::span<BMM_Color_64> line) const {
+void BlurLayers::Combine(std::span<BMM_Color_64> line) {
   for (int x = 0; x < std::ssize(line); ++x) {
     const double *far = farLayer_.Sums(x), *near = nearLayer_.Sums(x);
     // In the layer that it is not part of, a pixel counts as black of weight 1.
     const double inFar = isFar_[x];
     const double farWeight = far[4] + (1 - inFar), nearWeight = near[4] + inFar;
     const double farScale = 1 / (farWeight * nearWeight), nearScale = farScale * farWeight;
-    const auto value = [&](int c) { return far[c] * farScale + near[c] * nearScale; };
-    line[x] = {ToChannel(value(0)), ToChannel(value(1)), ToChannel(value(2)),
-               ScreenAlpha(value(3), line[x].a)};
+    const Lanes<double> blurred = LoadLanes(far) * farScale + LoadLanes(near) * nearScale;
+    colors_[x] = ConvertLanes<float>(blurred);
   }
+  // In a loop of its own, this need not wait for the division.
+  for (int x = 0; x < std::ssize(line); ++x) line[x] = ToPixelScreened(colors_[x], line[x].a);
 }
 
 }  // namespace glintfx

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "glintfx/passes/blur/defocus.h"
+#include "glintfx/passes/rgba.h"
 #include "glintfx/passes/splat_ring.h"
 
 namespace glintfx {
@@ -26,19 +27,21 @@ class BlurLayers {
   bool SplatRow(int row, int outputRow);
   void ReadColors(int y);
   void SplatRun(int row, Span run, int radius);
-  void Combine(std::span<BMM_Color_64> line) const;
+  void Combine(std::span<BMM_Color_64> line);
 
   const Bitmap& image_;
   Field field_;
   Defocus defocus_;
   bool unclamped_;
   float maxRadius_;
-  SplatRing<kValues> farLayer_, nearLayer_;
+  // Weights fall with the cube of the radius: what float differences leave behind of a sharp pixel
+  // would outweigh a blurred one.
+  SplatRing<double, kValues> farLayer_, nearLayer_;
   int nextRow_ = 0;
 
   // Of the row at hand.
   std::vector<BMM_Color_64> source_;
-  std::vector<AColor> colors_;
+  std::vector<Rgba> colors_;
   std::vector<float> radii_;
   std::vector<std::uint8_t> isFar_;
   std::vector<double> weighted_;

@@ -3,7 +3,7 @@
 #include "common/simd_math.h"
 #include "glintfx/filter/range_atmospheric.h"
 #include "glintfx/passes/blur/blur_object.h"
-#include "glintfx/passes/pixel_math.h"
+#include "glintfx/passes/picture.h"
 
 namespace glintfx {
 namespace {

@@ -5,7 +5,7 @@
 #include "common/simd_math.h"
 #include "glintfx/filter/hermite.h"
 #include "glintfx/passes/blur/blur_object.h"
-#include "glintfx/passes/pixel_math.h"
+#include "glintfx/passes/picture.h"
 
 namespace glintfx {
 namespace {
@@ -15,7 +15,7 @@ using common::AtMost, common::Saturate;
 // The cosine of 10 degrees: how steeply the camera-range curves leave the focus.
 constexpr float kSlopeAtFocus = 0.98481f;
 
-float InFront(float z) { return -std::abs(DepthOrEmpty(z)); }
+float InFront(float z) { return common::AtLeast(-std::abs(z), kEmptyDepth); }
 
 }  // namespace
 
@@ -34,12 +34,13 @@ BlurSettings BlurSettings::Read(const BlockReader& block) {
 
 void Defocus::Layers(std::span<const float> z, std::span<std::uint8_t> far) const {
   const float plane = focus;
-  const bool backgroundIsFar =
-      settings.backgroundBlurOn ? settings.backgroundBlur > 0 : kEmptyDepth < plane;
-  for (std::size_t x = 0; x < z.size(); ++x) {
-    const float distance = std::abs(z[x]);
-    far[x] = IsEmptyDepth(distance) ? backgroundIsFar : -distance < plane;
-  }
+  // Background with a blur of its own lies behind any focus, and without one before it.
+  const float forced = settings.backgroundBlur > 0 ? 0 : kEmptyDepth;
+  const float planeForBackground = settings.backgroundBlurOn ? forced : plane;
+  std::ranges::transform(z, far.begin(), [=](float own) {
+    const float depth = InFront(own);
+    return depth < (depth > kEmptyDepth ? plane : planeForBackground);
+  });
 }
 
 float Defocus::CameraRangeAmount(float depth) const {
@@ -56,10 +57,11 @@ void Defocus::Amounts(std::span<const float> z, float offCentre, std::span<float
   // A copy, which the compiler knows that no store below can change.
   const Defocus lens = *this;
   const int width = static_cast<int>(z.size());
+  const float fixedBeyond = settings.backgroundBlurOn ? kEmptyDepth : 2 * kEmptyDepth;
   const auto fill = [&](auto amountAt) {
     for (int x = 0; x < width; ++x) {
-      const float byDepth = amountAt(InFront(z[x]));
-      const bool fixed = lens.settings.backgroundBlurOn & (InFront(z[x]) == kEmptyDepth);
+      const float depth = InFront(z[x]), byDepth = amountAt(depth);
+      const bool fixed = depth <= fixedBeyond;
       // This also makes 0 / 0, a depth of 0 at a focus of 0, sharp.
       amounts[x] = Saturate(fixed ? lens.settings.backgroundBlur : byDepth);
     }

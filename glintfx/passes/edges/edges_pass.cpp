@@ -1,38 +1,31 @@
 #include "glintfx/passes/edges/edges_pass.h"
 
+#include "glintfx/passes/rgba.h"
+
 namespace glintfx {
 namespace {
 
 struct Light {
-  Color color;
-  float dark;
+  Light(Color color, float dark)
+      : added(MakeRgba(color, MaxVal(color)) * kFullChannel), divisor(MaxVal(color) * dark + 1) {}
 
-  double Alpha() const { return MaxVal(color); }
-  double Divisor() const { return Alpha() * dark + 1; }
+  Rgba added;
+  float divisor;  // Of the colour under it.
 };
 
 BMM_Color_64 Over(BMM_Color_64 pixel, const Light& light) {
-  const double kept = 1 / light.Divisor();
-  const auto lit = [&](double own, float added) {
-    return ToChannel(own * kept + kFullChannel * added);
-  };
-  return {lit(pixel.r, light.color.r), lit(pixel.g, light.color.g), lit(pixel.b, light.color.b),
-          ToChannel(pixel.a + kFullChannel * light.Alpha())};
+  return ToPixel(ToRgba(pixel) * MakeRgba(kWhite / light.divisor, 1) + light.added);
 }
 
 // Takes the object's share out of the pixel, lights the rest, and puts the share back.
 BMM_Color_64 Behind(BMM_Color_64 pixel, BMM_Color_64 object, std::uint16_t coverage,
                     const Light& light) {
-  const double front = coverage / kFullChannel, back = 1 - front;
-  const double kept = 1 / (back * light.Divisor() + front);
-  const auto lit = [&](double own, double inFront, float added) {
-    const double behind = back > 0 ? (own - front * inFront) / back : 0;
-    return ToChannel(front * inFront +
-                     back * std::min(kFullChannel, behind * kept + kFullChannel * added));
-  };
-  return {lit(pixel.r, object.r, light.color.r), lit(pixel.g, object.g, light.color.g),
-          lit(pixel.b, object.b, light.color.b),
-          ToChannel(coverage + kFullChannel * light.Alpha())};
+  const float front = coverage / kFullChannel, back = (kFullChannel - coverage) / kFullChannel;
+  const Rgba share = front * ToRgba(object);
+  const Rgba rest = (ToRgba(pixel) - share) / (back * light.divisor + front) + back * light.added;
+  BMM_Color_64 lit = ToPixel(share + NoMoreThan(rest, back * kFullChannel));
+  lit.a = ToPixel(coverage + light.added).a;
+  return lit;
 }
 
 }  // namespace

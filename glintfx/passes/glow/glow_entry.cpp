@@ -2,7 +2,7 @@
 
 #include "common/simd_math.h"
 #include "glintfx/passes/glow/glow_object.h"
-#include "glintfx/passes/pixel_math.h"
+#include "glintfx/passes/picture.h"
 
 namespace glintfx {
 namespace {

@@ -2,9 +2,22 @@
 
 #include "common/simd_math.h"
 #include "glintfx/passes/neighbourhood.h"
+#include "glintfx/passes/rgba.h"
 
 namespace glintfx {
 namespace {
+
+// The rounding errors of a glow this many times as bright as white are still below one step.
+constexpr double kHighestMildPeak = 16;
+
+// At most, in the middle of a large area or, for an outline, of a tangle of them.
+bool IsMild(const GlowEntry& entry, const Field& field) {
+  const double size = entry.radius + 1, volume = size * size * (size * field.verticalScale + 1);
+  const Color color = entry.color.value_or(kBlack) / kFullChannel;
+  const double brightest = std::max({1.f, MaxVal(color), -MinVal(color)});
+  const double greatest = brightest * brightest * std::max(1.f, std::abs(entry.dark));
+  return std::abs(entry.weight) * volume * greatest <= kHighestMildPeak;
+}
 
 // An outline glows only where the object is in front: elsewhere it is the other object's.
 template <class Id>
@@ -37,15 +50,14 @@ GlowLayer::GlowLayer(const Bitmap& image, const Bitmap* mask, const Field& field
       mask_(mask, image.Width()),
       field_(field),
       entries_(std::move(entries)),
-      light_(Footprint::Dome, image.Width(), field),
-      weight_(Footprint::Dome, image.Width(), field),
+      mild_(image.Width(), field),
+      fierce_(image.Width(), field),
       coverage_(Footprint::Disc, image.Width(), field),
       source_(image.Width()),
       spent_(image.Width()),
       colors_(image.Width()),
       brightness_(image.Width()),
-      lights_(std::size_t(image.Width()) * 4),
-      weights_(image.Width()),
+      strengths_(image.Width()),
       ones_(image.Width(), 1) {
   if (entries_.automatic) reach_ = entries_.automatic->radius;
   for (const GlowEntry& entry : entries_.byChannel) reach_ = std::max(reach_, entry.radius);
@@ -56,8 +68,8 @@ bool GlowLayer::Apply(int row, std::span<BMM_Color_64> line) {
     if (!SplatRow(nextRow_)) return false;
   }
   if (!mask_.Read(field_.Line(row))) return false;
-  light_.Take(row);
-  weight_.Take(row);
+  mild_.Take(row);
+  fierce_.Take(row);
   const Span reached = coverage_.Take(row);
   for (int x = reached.begin; x < reached.end; ++x) {
     if (*coverage_.Sums(x) > 0 && mask_[x] > 0) line[x] = Combine(x, line[x]);
@@ -116,33 +128,40 @@ void GlowLayer::SplatRun(const GlowEntry& entry, int row, Span run) {
     std::fill_n(&spent_[run.begin], run.Length(), true);
     return;
   }
-  const std::size_t count = run.Length();
-  const float strongestAt = entry.bdensity > 0 ? 1 : 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const float brightness = brightness_[run.begin + i];
-    weights_[i] = entry.weight * common::FastExp(entry.bdensity * (brightness - strongestAt));
+  const float bdensity = entry.bdensity, strongestAt = bdensity > 0 ? 1 : 0;
+  ForEachPixel(run, [&, bdensity, strongestAt](int x) {
+    strengths_[x] = common::FastExp(bdensity * (brightness_[x] - strongestAt));
+  });
+  if (IsMild(entry, field_)) {
+    SplatLight(entry, row, run, mild_);
+  } else {
+    SplatLight(entry, row, run, fierce_);
   }
-  double* light = lights_.data();
-  for (std::size_t i = 0; i < count; ++i) {
-    const AColor c = colors_[run.begin + i];
-    const float brightness = brightness_[run.begin + i];
-    const float alpha = ((1 - brightness) * entry.dark + brightness) * c.a;
-    for (const double value : {c.r, c.g, c.b, alpha}) *light++ = value * weights_[i];
-    weights_[i] *= entry.dark;
+  coverage_.Splat(run.begin, row, entry.radius, std::span(ones_).first(run.Length()));
+}
+
+template <class Value>
+void GlowLayer::SplatLight(const GlowEntry& entry, int row, Span run, Sums<Value>& sums) const {
+  Value *light = sums.lights.data(), *weight = sums.weights.data();
+  for (int x = run.begin; x < run.end; ++x) {
+    const AColor c = colors_[x];
+    const float alpha = ((1 - brightness_[x]) * entry.dark + brightness_[x]) * c.a;
+    const auto strength = static_cast<Value>(entry.weight * strengths_[x]);
+    for (const float value : {c.r, c.g, c.b, alpha}) *light++ = value * strength;
+    *weight++ = entry.dark * strength;
   }
-  light_.Splat(run.begin, row, entry.radius, {lights_.data(), light});
-  if (entry.dark != 0) weight_.Splat(run.begin, row, entry.radius, {weights_.data(), count});
-  coverage_.Splat(run.begin, row, entry.radius, {ones_.data(), count});
+  sums.light.Splat(run.begin, row, entry.radius, {sums.lights.data(), light});
+  if (entry.dark != 0)
+    sums.weight.Splat(run.begin, row, entry.radius, {sums.weights.data(), weight});
 }
 
 BMM_Color_64 GlowLayer::Combine(int x, BMM_Color_64 pixel) const {
-  const double* light = light_.Sums(x);
-  const double strength = mask_[x], scale = strength / (*weight_.Sums(x) + 1);
-  const auto mix = [&](double own, int c) {
-    return (1 - strength) * own + scale * (own + light[c]);
-  };
-  return {ToChannel(mix(pixel.r, 0)), ToChannel(mix(pixel.g, 1)), ToChannel(mix(pixel.b, 2)),
-          ScreenAlpha(mix(pixel.a, 3), pixel.a)};
+  const Rgba own = ToRgba(pixel);
+  const Rgba light =
+      ConvertLanes<float>(LoadLanes(mild_.light.Sums(x)) + LoadLanes(fierce_.light.Sums(x)));
+  const auto weight = static_cast<float>(*mild_.weight.Sums(x) + *fierce_.weight.Sums(x));
+  const float strength = mask_[x];
+  return ToPixelScreened((1 - strength) * own + strength / (weight + 1) * (own + light), pixel.a);
 }
 
 }  // namespace glintfx

@@ -3,19 +3,18 @@
 #include <utility>
 
 #include "glintfx/passes/motion/motion_records.h"
-#include "glintfx/passes/pixel_math.h"
+#include "glintfx/passes/picture.h"
+#include "glintfx/passes/rgba.h"
 
 namespace glintfx {
 namespace {
 
 // The object hides what lies behind it where it fills half of the smear.
-BMM_Color_64 Blend(BMM_Color_64 pixel, const Tally& tally, double half) {
-  const double count = tally[3], share = 1 / std::max(count, half), weight = count * share;
-  const auto mix = [&](double own, double sum) {
-    return ToChannel(sum * share + (1 - weight) * own);
-  };
-  return {mix(pixel.r, tally[0]), mix(pixel.g, tally[1]), mix(pixel.b, tally[2]),
-          ToChannel(pixel.a + kFullChannel * weight)};
+BMM_Color_64 Blend(BMM_Color_64 pixel, const Tally& tally, float half) {
+  const float count = tally[3], share = 1 / std::max(count, half), weight = count * share;
+  const Rgba blended =
+      ConvertLanes<float>(LoadLanes(tally.data())) * share + (1 - weight) * ToRgba(pixel);
+  return ToPixel(MakeRgba({blended[0], blended[1], blended[2]}, pixel.a + kFullChannel * weight));
 }
 
 }  // namespace

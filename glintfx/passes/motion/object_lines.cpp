@@ -1,6 +1,6 @@
 #include "glintfx/passes/motion/object_lines.h"
 
-#include "glintfx/passes/pixel_math.h"
+#include "glintfx/passes/picture.h"
 
 namespace glintfx {
 namespace {
