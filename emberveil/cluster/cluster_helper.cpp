@@ -30,7 +30,9 @@ Ref<ParameterBlock> NewDefaultBlock() {
 }
 
 // Sharing goes by the owner's class, so the block must have its owner already.
-void ShareShadowColorFilter(ParameterBlock& block) { block.SetStatic(Pid(ShadowColorFilter), 0, true); }
+void ShareShadowColorFilter(ParameterBlock& block) {
+  block.SetStatic(Pid(ShadowColorFilter), 0, true);
+}
 
 void KeepAtmosphere(Class_ID id, bool wanted) {
   if (!wanted) {
@@ -48,6 +50,8 @@ ClusterHelper::ClusterHelper() {
   MakeRefByID(kBlockSlot, block.get());
   ShareShadowColorFilter(*block);
   norvik::GetFilterParameterManager().RegisterFilter(kClusterFilterClass.id);
+  // A new helper is used with the atmospheric, so it draws without further ado.
+  SyncSceneEffects(0);
 }
 
 void ClusterHelper::SetEditor(ClusterEditor* newEditor) { editor = newEditor; }
@@ -118,7 +122,8 @@ void ClusterHelper::PostLoadFixup(ILoad& load) {
   int version = kClusterBlockVersion;
   if (const auto* flat = dynamic_cast<IParamBlock*>(block_)) version = flat->GetVersion();
   if (const auto* tree = dynamic_cast<norvik::ParamBlock*>(block_)) version = tree->version;
-  norvik::ParameterBlockPLCB({}, 0, kClusterRows, kClusterBlockVersion, this, kBlockSlot).proc(load);
+  norvik::ParameterBlockPLCB({}, 0, kClusterRows, kClusterBlockVersion, this, kBlockSlot)
+      .proc(load);
 
   ParameterBlock* block = GetPBlock();
   if (!block || static_cast<unsigned>(version) > kLastPercentScaleVersion) return;

@@ -15,6 +15,14 @@ Point3 Narrow(const std::array<double, 3>& value) {
   return {static_cast<float>(value[0]), static_cast<float>(value[1]), static_cast<float>(value[2])};
 }
 
+// The time of the last key that is not after t; t itself when there is none.
+TimeValue LatestKeyTime(const Control& control, TimeValue t) {
+  for (int i = control.NumKeys() - 1; i >= 0; --i) {
+    if (control.GetKeyTime(i) <= t) return control.GetKeyTime(i);
+  }
+  return t;
+}
+
 }  // namespace
 
 HostParamBlock::HostParamBlock(std::span<const ParamBlockDescID> layout, int version)
@@ -46,7 +54,8 @@ bool HostParamBlock::Get(int param, TimeValue t, Value& value, Interval& valid, 
   const Param& p = params_[param];
   value = p.value;
   if (p.control) {
-    const Point3 v = p.control->GetValue(t, valid);
+    Point3 v = p.control->GetValue(t, valid);
+    if (p.type == ParamType::Bool) v = p.control->ValueAt(LatestKeyTime(*p.control, t));
     value = {p.IsWhole() ? std::floor(v.x) : v.x, v.y, v.z};
   }
   return true;

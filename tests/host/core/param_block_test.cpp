@@ -10,7 +10,8 @@ namespace {
 constexpr ParamBlockDescID kLayout[] = {{ParamType::Float, true, 10},
                                         {ParamType::Int, true, 11},
                                         {ParamType::Color, true, 12},
-                                        {ParamType::Float, false, 13}};
+                                        {ParamType::Float, false, 13},
+                                        {ParamType::Bool, true, 14}};
 
 class HostBlock : public testing::Test {
  protected:
@@ -64,6 +65,14 @@ TEST_F(HostBlock, AnIntKeyedAtTheMiddleOfItsStepReadsAsThatStep) {
   block_->SetController(1, NewDefaultFloatController());
   block_->GetController(1)->SetValue(0, {-2.5f});
   EXPECT_EQ(block_->GetInt(1), -3);
+}
+
+TEST_F(HostBlock, ASwitchStaysAsItIsUntilItsNextKey) {
+  Key(4, 100, 1);
+  Key(4, 200, 0);
+  for (const auto& [t, on] : {std::pair{99, 0}, {100, 1}, {199, 1}, {200, 0}}) {
+    EXPECT_EQ(block_->GetInt(4, t), on) << t;
+  }
 }
 
 TEST_F(HostBlock, UndoTakesBackTheValueAndTheControllerThatKeyingMade) {
