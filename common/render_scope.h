@@ -1,4 +1,5 @@
-// Keeps an object in its rendering state, from RenderBegin to RenderEnd.
+// Keeps an object in its rendering state, from RenderBegin to RenderEnd. One that is rendering
+// already is left alone: ending it would take its state from the filters that run later.
 #pragma once
 
 #include "common/namespace.h"
@@ -8,15 +9,18 @@ namespace common {
 
 class RenderScope {
  public:
-  RenderScope(Animatable& target, TimeValue t) : target_(target), time_(t) {
-    target.RenderBegin(t);
+  RenderScope(Animatable& target, TimeValue t)
+      : begun_(target.TestFlag(kFlagRendering) ? nullptr : &target), time_(t) {
+    if (begun_) begun_->RenderBegin(t);
   }
   RenderScope(const RenderScope&) = delete;
   RenderScope& operator=(const RenderScope&) = delete;
-  ~RenderScope() { target_.RenderEnd(time_); }
+  ~RenderScope() {
+    if (begun_) begun_->RenderEnd(time_);
+  }
 
  private:
-  Animatable& target_;
+  Animatable* begun_;
   TimeValue time_;
 };
 

@@ -13,6 +13,8 @@ class FlareShadeContext : public ShadeContext {
 
   int ProjType() const override { return info_.projType; }
   TimeValue CurTime() const override { return info_.renderTime[0]; }
+  // No pixel, so that an atmospheric which records what it shades records nothing.
+  IPoint2 ScreenCoord() const override { return {-1, -1}; }
   float CamNearRange() const override { return gAtmosCamNear; }
   float CamFarRange() const override { return gAtmosCamFar; }
 

@@ -232,6 +232,12 @@ TEST_F(FlareEngine, HighlightsSitOnTheirSpotsAndFadeThroughTheAtmosphere) {
   EXPECT_NEAR(Pixel(40, 30).g, kHalf * 0.75, 1);
   EXPECT_EQ(haze->calls, "BUSE");
   EXPECT_LT(Length(haze->end - At(40, 30)), 1e-3f);
+
+  // During a render it must stay open for the filters that follow.
+  haze->SetFlag(kFlagRendering);
+  haze->calls.clear();
+  render();
+  EXPECT_EQ(haze->calls, "US");
 }
 
 TEST_F(FlareEngine, ParticlesVaryAlikeWithAndWithoutRandomStreaks) {
