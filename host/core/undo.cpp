@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/core/core.h"
 #include "host/sdk/control.h"
 
 namespace host {
@@ -25,9 +26,14 @@ struct Replaying {
   AnimateMode notAnimating{false};
 };
 
+void AnnounceRestored() {
+  if (GetCOREInterface()) GetCore().BroadcastNotification(Notification::StateRestored);
+}
+
 void Restore(const std::vector<std::unique_ptr<RestoreObj>>& records, bool isUndo) {
   const Replaying replaying;
   for (auto it = records.rbegin(); it != records.rend(); ++it) (*it)->Restore(isUndo);
+  if (!records.empty()) AnnounceRestored();
 }
 
 }  // namespace
@@ -77,6 +83,7 @@ bool Hold::Redo() {
   undone_.pop_back();
   const Replaying replaying;
   for (const auto& record : step.records) record->Redo();
+  AnnounceRestored();
   done_.push_back(std::move(step));
   return true;
 }

@@ -31,7 +31,10 @@ inline constexpr unsigned kRedrawNormal = 8;
 
 enum class Directory { Help = 4 };
 
-enum class Notification { FilePostOpen = 10 };
+enum class Notification {
+  FilePostOpen = 10,
+  StateRestored,  // By an undo, a redo or a hold that was cancelled.
+};
 
 // The host keeps one renderer for final frames and one for drafts.
 enum class RendererSlot { Production, Draft };

@@ -13,6 +13,9 @@ namespace norvik {
 
 class ParameterBlock;
 
+// The name of a spinner's undo step.
+inline constexpr const char* kParameterChange = "Parameter Change";
+
 // A message to a dialog.
 struct DialogMessage {
   unsigned code;
@@ -80,7 +83,7 @@ class NORVIK_API ParamMapItem {
 
   // What follows a change in the item's own controls: remap, and show it in the other maps.
   void Changed();
-  // Only the second half, for an item that has changed the parameter in place.
+  // The same for an item that has already changed the parameter, in place.
   void ChangedInPlace();
 
   // The item has opened an undo hold, which must not outlast its controls.
@@ -90,16 +93,18 @@ class NORVIK_API ParamMapItem {
  private:
   friend class ParamMap;
 
-  void create(desktop::WindowHandle dialog);
+  void create(desktop::WindowHandle dialog, TimeValue t);
   void destroy();
   bool proc(const DialogMessage& message);
-  void setTime(TimeValue t);
   // Brackets at the corners of the controls, in the context's pen.
   void paintFrame(desktop::DeviceContext& dc) const;
 
   IParamArray* Array() const;
   bool IsLive() const { return bound_ && Array(); }
   void RunCallbacks(unsigned code);
+  void TellObject(unsigned code);
+  desktop::WindowHandle StaticButton() const;
+  void ShowStatic() const;
   void ToggleStatic();
   template <class Work>
   void WhileBusy(Work work);

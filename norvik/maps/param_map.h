@@ -33,11 +33,11 @@ class NORVIK_API ParamMap : public std::enable_shared_from_this<ParamMap> {
   const std::vector<std::unique_ptr<ParamMapItem>>& Items() const { return items_; }
 
   // From the parameters to the controls.
-  void map();
-  void map(Pid pid);
+  void map() { Map({}); }
+  void map(Pid pid) { Map(pid); }
   // From the controls to the parameters, and on to the other maps of the array.
-  void remap();
-  void remap(Pid pid);
+  void remap() { Remap({}); }
+  void remap(Pid pid) { Remap(pid); }
 
   void enable(bool on = true);
   void disable() { enable(false); }
@@ -71,6 +71,7 @@ class NORVIK_API ParamMap : public std::enable_shared_from_this<ParamMap> {
   friend class ParamMapManager;
 
   const MapPolicy& Policy() const;
+  void SetArray(IParamArray* array);
   void Bind(desktop::WindowHandle window);
   // The window is going, or the map is leaving it.
   void Unbind();
@@ -79,8 +80,15 @@ class NORVIK_API ParamMap : public std::enable_shared_from_this<ParamMap> {
   // True when an item took the message, which then goes to no other map.
   bool Dispatch(const DialogMessage& message);
   void ForwardMouse(const DialogMessage& message) const;
-  // Shows what was changed elsewhere: one parameter, or all.
-  void Follow(std::optional<int> pid, const ParamMapItem* source = nullptr);
+  void PaintBrackets();
+
+  // Each acts on one parameter, or on all.
+  void Map(std::optional<int> pid);
+  void Remap(std::optional<int> pid);
+  // Shows what another map has changed.
+  void Follow(std::optional<int> pid);
+  // Shows what an item has changed wherever else its parameter appears.
+  void Spread(const ParamMapItem& source);
 
   // The callbacks. Each answers what its procedure did, or kIgnored without one.
   int TellProc(const DialogMessage& message, TimeValue t);
