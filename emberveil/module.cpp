@@ -10,6 +10,7 @@
 #include "emberveil/filter/cluster_filter.h"
 #include "emberveil/zadav/zadav_system.h"
 #include "host/sdk/controls.h"
+#include "norvik/controls/custom_button.h"
 #include "norvik/netrender/filter_parameter_manager.h"
 
 namespace emberveil {
@@ -36,6 +37,7 @@ const std::vector<ClassDesc*>& Classes() {
 bool DllMain(ModuleHandle, ModuleReason reason) {
   if (reason == ModuleReason::Attach) {
     InitCustomControls();
+    norvik::InitCustButton();
   } else {
     // The library may outlive this module, and must keep nothing of it.
     norvik::GetFilterParameterManager().DeleteInstances();

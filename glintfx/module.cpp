@@ -1,5 +1,6 @@
 #include "glintfx/module.h"
 
+#include <optional>
 #include <vector>
 
 #include "glintfx/filter/lens_filter.h"
@@ -12,6 +13,7 @@
 #include "glintfx/passes/glow/glow_object.h"
 #include "glintfx/passes/motion/motion_object.h"
 #include "host/sdk/controls.h"
+#include "norvik/maps/map_manager.h"
 
 namespace glintfx {
 namespace {
@@ -35,11 +37,15 @@ const std::vector<ClassDesc*>& Classes() {
   return classes;
 }
 
+std::optional<norvik::ParamMapManager> maps;
+
 bool DllMain(ModuleHandle, ModuleReason reason) {
   if (reason == ModuleReason::Attach) {
     InitCustomControls();
+    if (!maps) maps.emplace(norvik::kOlderMaps);
   } else {
     UnregisterEditors();
+    maps.reset();
   }
   return true;
 }

@@ -1,9 +1,12 @@
 #include "norvik/module.h"
 
+#include <optional>
 #include <vector>
 
 #include "host/sdk/controls.h"
 #include "host/sdk/interface.h"
+#include "norvik/controls/custom_button.h"
+#include "norvik/maps/map_manager.h"
 #include "norvik/params/bool_control.h"
 #include "norvik/params/param_block.h"
 #include "norvik/params/parameter_block.h"
@@ -25,8 +28,16 @@ const std::vector<ClassDesc*>& Classes() {
   return classes;
 }
 
+std::optional<ParamMapManager> maps;
+
 bool DllMain(ModuleHandle, ModuleReason reason) {
-  if (reason == ModuleReason::Attach) InitCustomControls();
+  if (reason == ModuleReason::Attach) {
+    InitCustomControls();
+    InitCustButton();
+    if (!maps) maps.emplace(kLibraryMaps);
+  } else {
+    maps.reset();
+  }
   return true;
 }
 

@@ -66,10 +66,6 @@ void ParamMapItem::remap() {
 void ParamMapItem::RunCallbacks(unsigned code) {
   const auto kept = map_.shared_from_this();
   if (const ValItemProc proc = valItemProc_) proc(*this);
-  TellObject(code);
-}
-
-void ParamMapItem::TellObject(unsigned code) {
   if (!map_.Policy().notifiesDialogs) return;
   map_.TellObject({code, static_cast<desktop::WParam>(desc_.pid)}, time_, nullptr);
 }
@@ -96,13 +92,6 @@ void ParamMapItem::WhileBusy(Work work) {
 
 void ParamMapItem::Changed() {
   WhileBusy([this] { remap(); });
-}
-
-void ParamMapItem::ChangedInPlace() {
-  WhileBusy([this] {
-    if (ParameterBlock* block = Block()) block->ParameterChanged(desc_.pid);
-    TellObject(PM_ITEM_REMAPPED);
-  });
 }
 
 bool ParamMapItem::proc(const DialogMessage& message) {

@@ -67,6 +67,10 @@ class NORVIK_API ParamMapItem {
   desktop::WindowHandle Control(int i = 0) const {
     return desktop::GetDlgItem(dialog_, ControlId(i));
   }
+  desktop::LResult Send(unsigned message, desktop::WParam wParam = 0,
+                        desktop::LParam lParam = 0) const {
+    return desktop::SendMessage(Control(), message, wParam, lParam);
+  }
   // Null when the array is of another class, or gone.
   ParameterBlock* Block() const;
 
@@ -83,8 +87,6 @@ class NORVIK_API ParamMapItem {
 
   // What follows a change in the item's own controls: remap, and show it in the other maps.
   void Changed();
-  // The same for an item that has already changed the parameter, in place.
-  void ChangedInPlace();
 
   // The item has opened an undo hold, which must not outlast its controls.
   void BeginHold();
@@ -102,7 +104,6 @@ class NORVIK_API ParamMapItem {
   IParamArray* Array() const;
   bool IsLive() const { return bound_ && Array(); }
   void RunCallbacks(unsigned code);
-  void TellObject(unsigned code);
   desktop::WindowHandle StaticButton() const;
   void ShowStatic() const;
   void ToggleStatic();
