@@ -7,6 +7,9 @@
 #include "glintfx/filter/range_atmospheric.h"
 #include "glintfx/flare/model/flare_classes.h"
 #include "glintfx/flare/model/old_layout.h"
+#include "glintfx/lights/obj_light.h"
+#include "glintfx/lights/particle_light.h"
+#include "glintfx/lights/pick_kinds.h"
 #include "glintfx/namespace.h"
 #include "glintfx/passes/blur/blur_object.h"
 #include "glintfx/passes/edges/edges_object.h"
@@ -26,13 +29,24 @@ ClassDesc* Describe(const ClassInfo& info) {
 
 const std::vector<ClassDesc*>& Classes() {
   static ConvertingParamBlockDesc paramBlock;
+  static common::PickCreateClassDesc<ObjLight> objLight(kObjLightClass, kObjectLightPick);
+  static common::PickCreateClassDesc<ParticleLight> particleLight(kParticleLightClass,
+                                                                  kParticleLightPick);
   static const std::vector<ClassDesc*> classes = {
-      Describe<Lensflare>(kLensflareClass),         Describe<HighLight>(kHighLightClass),
-      Describe<AutoFlare>(kAutoFlareClass),         Describe<AutoHighLight>(kAutoHighLightClass),
-      Describe<NVKLensIMF>(kLensFilterClass),       &paramBlock,
-      Describe<DistBlurObject>(kDistanceBlurClass), Describe<Glow>(kGlowClass),
-      Describe<AutoGlow>(kAutoGlowClass),           Describe<EdgesGlowObject>(kEdgesGlowClass),
-      Describe<NVKAtmos>(kRangeAtmosphericClass),   Describe<MotionBlurObject>(kMotionBlurClass),
+      Describe<Lensflare>(kLensflareClass),
+      Describe<HighLight>(kHighLightClass),
+      Describe<AutoFlare>(kAutoFlareClass),
+      Describe<AutoHighLight>(kAutoHighLightClass),
+      Describe<NVKLensIMF>(kLensFilterClass),
+      &paramBlock,
+      Describe<DistBlurObject>(kDistanceBlurClass),
+      Describe<Glow>(kGlowClass),
+      Describe<AutoGlow>(kAutoGlowClass),
+      Describe<EdgesGlowObject>(kEdgesGlowClass),
+      Describe<NVKAtmos>(kRangeAtmosphericClass),
+      Describe<MotionBlurObject>(kMotionBlurClass),
+      &objLight,
+      &particleLight,
   };
   return classes;
 }

@@ -3,6 +3,7 @@
 
 #include "glintfx/lights/obj_light_params.h"
 #include "glintfx/lights/shine_light.h"
+#include "glintfx/lights/surface_samples.h"
 
 namespace glintfx {
 
@@ -20,7 +21,7 @@ class ObjLight : public ShineLight {
   RefResult EvalLightState(TimeValue t, Interval& valid, LightState& state) override;
   std::unique_ptr<ObjLightDesc> CreateLightDesc(INode& node) override;
   void SetUseLight(bool on) override { SetSwitch(Ids().useLight, on); }
-  // The light has no one colour. Whoever asks, a flare for one, has always been told red.
+  // The light has no one colour, and callers have always been told red.
   Color GetRGBColor(TimeValue) override { return {1, 0, 0}; }
 
  private:
@@ -28,7 +29,8 @@ class ObjLight : public ShineLight {
   std::optional<float> GizmoReach(TimeValue t, const INode& node) const override;
 };
 
-// The light node's parent as something that can shine, or null.
-GeomObject* EmitterOf(TimeValue t, const INode& lightNode);
+// The samples on the light node's parent. Nothing unless that is visible, renderable geometry.
+std::optional<SurfaceSamples> SampleEmitter(TimeValue t, const INode& lightNode,
+                                            const SamplingSettings& settings);
 
 }  // namespace glintfx

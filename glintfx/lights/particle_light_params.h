@@ -1,8 +1,6 @@
 // The parameters of the particle light. Scene files hold their ids and names.
 #pragma once
 
-#include <bit>
-
 #include "glintfx/base/param_rows.h"
 
 namespace glintfx {
@@ -45,8 +43,8 @@ enum class LightMagicParam {
   RandomSeed
 };
 
-// Every bit counts, since the random sequence magnifies the last.
-inline constexpr float kDefaultLightSeed = std::bit_cast<float>(0x3F12D5A3);
+// The flares' default reads the same but is the next float up, and gives another sequence.
+inline constexpr float kDefaultLightSeed = 0.5735723f;
 
 inline constexpr ParamRow kLightMagicRows[] = {
     Int(LightMagicParam::ParticleLife, "Particle Life", Dim::NonNegative, 30),

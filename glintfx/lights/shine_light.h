@@ -71,12 +71,13 @@ class ShineLight : public TreeOwner<LightObject> {
 
   bool ShowsRanges(TimeValue t, const INode& node) const;
   // The viewports show every n-th sample or particle.
-  int DisplayStride(TimeValue t) const;
+  std::size_t DisplayStride(TimeValue t) const;
 
-  // What the light shows in the viewports besides its marker, in world space.
-  virtual void DrawGizmos(TimeValue t, INode& node, GraphicsWindow& gw) = 0;
-  // How far beyond the parent's box that reaches; nothing when the marker is all that shows.
+  // How far beyond the parent's box the light's gizmos reach; nothing when there are none to show,
+  // as there are none without a fitting parent.
   virtual std::optional<float> GizmoReach(TimeValue t, const INode& node) const = 0;
+  // Called only when there are some. The window is in world space.
+  virtual void DrawGizmos(TimeValue t, INode& node, GraphicsWindow& gw) = 0;
 
  private:
   void FollowNewParent(TimeValue t, INode& node);

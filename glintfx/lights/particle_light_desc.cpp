@@ -1,0 +1,76 @@
+#include "glintfx/lights/particle_light_desc.h"
+
+#include "glintfx/lights/particle_records.h"
+
+namespace glintfx {
+namespace {
+
+// In double precision, which holds the square of any range.
+std::optional<common::RaySpan> IntersectRayBall(const Ray& ray, Point3 center, double radius) {
+  const Point3 offset = ray.p - center;
+  const double a = LengthSquared(ray.dir), halfB = DotProd(offset, ray.dir);
+  const double discriminant = halfB * halfB - a * (LengthSquared(offset) - radius * radius);
+  if (!(discriminant >= 0 && a > 0)) return {};
+  const double root = std::sqrt(discriminant);
+  return common::RaySpan{static_cast<float>((-halfB - root) / a),
+                         static_cast<float>((-halfB + root) / a)};
+}
+
+}  // namespace
+
+bool ParticleLightRenderDesc::Update(TimeValue t, const RendContext& rc, bool shadows) {
+  ObjLightDesc::Update(t, rc, shadows);
+  fade_ = RangeFade::Of(ls);
+  records_.clear();
+  cloud_ = {};
+  try {
+    BuildLights(t, rc);
+  } catch (const std::bad_alloc&) {
+    records_.clear();
+  }
+  return true;
+}
+
+void ParticleLightRenderDesc::BuildLights(TimeValue t, const RendContext& rc) {
+  const ParticleSys* particles = light_ ? ParticlesOf(t, *inode) : nullptr;
+  if (!particles) return;
+  records_ = MakeParticleLights(
+      *particles,
+      ParticleLightSettings::Read({light_->GlobalsBlock(), t}, {light_->MagicBlock(), t}, ls,
+                                  inode->GetParentNode()->GetWireColor(), rc.GlobalLightLevel()));
+  cloud_ = LightCloud(records_);
+}
+
+bool ParticleLightRenderDesc::Illuminate(ShadeContext& sc, Point3 normal, Illumination& light) {
+  const Point3 point = PointToWorld(sc.P()), facing = NormalToWorld(normal);
+  const auto weigh = [point, facing, fade = fade_](const PointLight& spark) {
+    const Point3 way = spark.position - point;
+    const float distance = Length(way);
+    // A particle shines all round: its cone opens from the surface that receives the light.
+    const float cosine = DotProd(way, facing) / distance;
+    const float share = spark.cone.At(cosine);
+    const float weight = share * share * fade.At(distance);
+    return cosine > 0 ? weight : 0;
+  };
+  const WeightedLight sum = cloud_.Sum({point, fade_.end, facing}, weigh);
+  light = SquareOn(normal, sum.color);
+  return sum.weight > 0;
+}
+
+void ParticleLightRenderDesc::TraverseVolume(ShadeContext&, const VolumeTraversal& volume,
+                                             LightRayTraversal& walker) {
+  if (!LitSpan(volume, cloud_.Bounds())) return;
+  const RangeFade fade = VolumeFade(volume);
+  for (const PointLight& spark : records_) {
+    const auto chord = IntersectRayBall(volume.ray, spark.position, VolumeReach(volume));
+    const auto span = chord ? Clipped(*chord, volume) : chord;
+    if (!span) continue;
+    const Color perStep = Bounded(spark.color * Length(volume.ray.dir * StepLength(volume, *span)));
+    const auto visit = [&](float t0, float t1, Point3 point) {
+      return walker.Step(t0, t1, perStep * fade.At(Length(point - spark.position)), 1);
+    };
+    if (!March(volume, *span, visit)) return;
+  }
+}
+
+}  // namespace glintfx
