@@ -10,13 +10,19 @@
 
 namespace emberveil {
 
-// The particles that can stand in one light's way, those far from the light first.
+// The particles that can stand in one light's way.
 struct LightBlockers {
   ObjLightDesc* light;
   Point3 position;  // In the world.
   // For a directional light, the unit vector toward it.
   std::optional<Point3> toward;
-  RayIndex ofSurfaces, ofParticles;
+  // From far to near as the light sees them, the order in which a shadow's tint is composited.
+  RayIndex ofSurfaces;
+  // Only their opacities are summed, so these are ordered for BeforeParticle.
+  RayIndex ofParticles;
+
+  // Those that may lie between the light and a point of a particle, that far from it.
+  ParticleList BeforeParticle(Point3 point, float distance) const;
 };
 
 class ClusterFrame {
@@ -32,7 +38,9 @@ class ClusterFrame {
   ParticleList DepthList() const { return depthList_; }
   const Box3& Bounds() const { return bounds_; }
   // The nearest particle's cluster decides it for every ray.
-  const std::optional<Darkening>& GetDarkening() const { return depthList_.back()->entry->darkening; }
+  const std::optional<Darkening>& GetDarkening() const {
+    return depthList_.back()->entry->darkening;
+  }
 
   // In the order of every entry's lights; empty when no cluster stops light.
   std::span<const LightBlockers> Blockers() const { return blockers_; }

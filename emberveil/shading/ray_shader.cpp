@@ -107,8 +107,8 @@ Color RayShader::SumLights(const ClusterEntry& entry, Point3 worldPoint) {
     }
     const LightBlockers& blockers = frame_.Blockers()[i];
     if (const auto ray = FromLight(blockers.position, worldPoint)) {
-      sum +=
-          *color * (1 - TraceShadow(*ray, blockers.ofParticles.Through(worldPoint), false).opacity);
+      const ParticleList candidates = blockers.BeforeParticle(worldPoint, -ray->start);
+      sum += *color * (1 - TraceShadow(*ray, candidates, /*withColor=*/false).opacity);
     }
   }
   return sum;
