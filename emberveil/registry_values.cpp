@@ -7,12 +7,11 @@
 namespace emberveil {
 namespace {
 
-constexpr std::string_view kKeyPath = R"(SOFTWARE\Autodesk\3D Studio MAX\NVK\Emberveil)";
 constexpr std::string_view kSettingPath = "Setting Path";
 
 std::string ReadName(std::string_view value, const char* otherwise) {
   constexpr std::size_t kLongestName = 255;
-  const std::optional<std::string> text = desktop::RegistryKey(kKeyPath).ReadString(value);
+  const std::optional<std::string> text = desktop::RegistryKey(kRegistryKey).ReadString(value);
   return text ? text->substr(0, kLongestName) : otherwise;
 }
 
@@ -23,11 +22,11 @@ std::string ReadParticleCategory() { return ReadName("Particle-Category", "Ember
 std::string ReadHelpFileName() { return ReadName("Help-File", "Emberveil.CHM"); }
 
 std::optional<std::string> ReadSettingPath() {
-  return desktop::RegistryKey(kKeyPath).ReadString(kSettingPath);
+  return desktop::RegistryKey(kRegistryKey).ReadString(kSettingPath);
 }
 
 bool WriteSettingPath(std::string_view folder) {
-  return desktop::RegistryKey(kKeyPath).WriteString(kSettingPath, folder);
+  return desktop::RegistryKey(kRegistryKey).WriteString(kSettingPath, folder);
 }
 
 void ShowHelp() {

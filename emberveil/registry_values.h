@@ -7,6 +7,8 @@
 
 namespace emberveil {
 
+inline constexpr std::string_view kRegistryKey = R"(SOFTWARE\Autodesk\3D Studio MAX\NVK\Emberveil)";
+
 // Where the host lists the module's particle system. Each call reads the registry.
 std::string ReadParticleCategory();
 // The name of the help file within the host's help folder.

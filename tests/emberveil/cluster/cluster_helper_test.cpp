@@ -1,0 +1,179 @@
+#include "emberveil/cluster/cluster_helper.h"
+
+#include <gtest/gtest.h>
+
+#include "desktop/registry.h"
+#include "emberveil/cluster/scene_atmospheres.h"
+#include "emberveil/module.h"
+#include "emberveil/registry_values.h"
+#include "emberveil/shading/cluster_scene.h"
+#include "host/core/core.h"
+#include "host/core/objects.h"
+#include "host/core/scene_file.h"
+#include "tests/support/environment.h"
+#include "tests/support/paths.h"
+
+namespace emberveil {
+namespace {
+
+using norvik::Pid;
+using enum ClusterParam;
+
+struct CountingPoints : PointsObject {
+  int RenderBegin(TimeValue, unsigned) override { return ++open; }
+  int RenderEnd(TimeValue) override { return --open; }
+  int open = 0;
+};
+
+class ClusterHelperTest : public testing::Test {
+ protected:
+  ClusterHelperTest() {
+    core.LoadModule(test::BuildPath("plugins/norvik.dlo"));
+    core.AddModule("emberveil", Exports());
+    auto* points = new CountingPoints;
+    points->SetParticles({{.position = {1, 2, 3}, .velocity = {1, 0, 0}}});
+    system = core.AddNode(points, "Puffs");
+    Attach("First");
+  }
+
+  void Attach(const std::string& name, Object* helper = new ClusterHelper) {
+    system->AttachChild(core.AddNode(helper, name));
+  }
+  INode& NodeOf(const std::string& name = "First") { return *core.GetINodeByName(name); }
+  ClusterHelper& Helper(const std::string& name = "First") {
+    return static_cast<ClusterHelper&>(*NodeOf(name).GetObjectRef());
+  }
+  template <class T>
+  void Set(ClusterParam id, T value, const std::string& name = "First") {
+    Helper(name).GetPBlock()->SetValue(Pid(id), 0, value);
+  }
+  float Get(ClusterParam id, const std::string& name = "First") {
+    return Helper(name).GetPBlock()->Read<float>(id);
+  }
+  std::unique_ptr<ClusterFrame> Frame(TimeValue t = 0) {
+    return ClusterScene({.objects = true}, UseForAtmospheric, t, 0).MakeFrame(t, {}, false);
+  }
+
+  Core core;
+  Node* system = nullptr;
+};
+
+TEST_F(ClusterHelperTest, KeepsEachRangeInOrder) {
+  Set(NearDistance, 250.f);
+  EXPECT_EQ(Get(FarDistance), 251);
+  Set(FarRadial, 30.f);
+  EXPECT_EQ(Get(NearRadial), 29);
+  Set(FarRadial, 80.f);
+  EXPECT_EQ(Get(NearRadial), 29);
+}
+
+TEST_F(ClusterHelperTest, KeepsEachAtmosphericWhileAnyHelperUsesIt) {
+  Attach("Second");
+  Set(UseForVideoPost, 1);
+  Set(UseForVideoPost, 1, "Second");
+  Set(UseForAtmospheric, 0);
+  Set(UseForVideoPost, 0);
+  EXPECT_EQ(core.NumAtmospheric(), 2);
+  Set(UseForAtmospheric, 0, "Second");
+  EXPECT_EQ(FindAtmosphereByClass(kClusterAtmosClass.id), nullptr);
+
+  Helper().RenderEnd(0);
+  Helper().RenderBegin(0, 0);
+  EXPECT_EQ(core.NumAtmospheric(), 0);
+  Helper("Second").RenderBegin(0, 0);
+  EXPECT_NE(FindAtmosphereByClass(kVPostAtmosClass.id), nullptr);
+  EXPECT_EQ(FindAtmosphereByClass(kVPostAtmosClass.id, 1), nullptr);
+}
+
+TEST_F(ClusterHelperTest, SharesOnlyTheShadowTintAcrossClonesResetsAndFiles) {
+  Set(Density, 3.f);
+  Attach("Clone", CloneAlone(Helper()));
+  Helper().ResetParams();
+  for (const int tint : {1, 0}) {
+    Set(ShadowColorFilter, tint, "Clone");
+    EXPECT_EQ(Helper().GetPBlock()->Read<int>(ShadowColorFilter), tint);
+    EXPECT_EQ(Get(Density), 1);
+    EXPECT_EQ(Get(Density, "Clone"), 3);
+    LoadScene(core, SaveScene(core));
+  }
+}
+
+TEST_F(ClusterHelperTest, RepairsAnOldBlockAndDrawsFromOneThatLacksParameters) {
+  static constexpr norvik::ParameterDesc kFew[] = {
+      norvik::BoolRow(Use, "", true), norvik::BoolRow(UseForAtmospheric, "", true),
+      norvik::BoolRow(UseFractal, "", true), norvik::FloatRow(Scale, "", {0, 1000}, 150)};
+  for (const int version : {15, 16, 19}) {
+    Helper().ReplaceBlock(*norvik::CreateParameterBlock(0, kFew, version));
+    LoadScene(core, SaveScene(core));
+    EXPECT_FLOAT_EQ(Get(Scale), version == 15 ? 1.5f : 150);
+    EXPECT_NE(Frame(), nullptr);
+    if (version == 19) continue;
+    EXPECT_EQ(Get(LifeEndRadius), 60);
+    EXPECT_EQ(Helper().GetPBlock()->GetAColorGradient(ColorMixGradient)->GetAlpha(1.f),
+              version == 15);
+  }
+}
+
+TEST_F(ClusterHelperTest, ReadsItsSystemAtTheFramesTimeAndEndsTheRenderThatItBegan) {
+  EXPECT_EQ(Frame(40)->DepthList()[0]->position, (Point3{41, 2, 3}));
+  const auto& points = static_cast<CountingPoints&>(*system->GetObjectRef());
+  EXPECT_EQ(points.open, 0);
+  const ClusterScene scene({.objects = true}, UseForAtmospheric, 0, 0);
+  EXPECT_EQ(points.open, 1);
+}
+
+TEST_F(ClusterHelperTest, DrawsAndBoundsItsRanges) {
+  core.GetRootNode()->AttachChild(&NodeOf());
+  NodeOf().SetNodeTM(0, TransMatrix({5, 0, 0}));
+  const auto corner = [&] {
+    return Helper().GetWorldBoundBox(0, NodeOf(), core.GetActiveViewport()).pmax;
+  };
+  EXPECT_EQ(corner(), (Point3{5, 0, 0}));
+  Set(UseRadialEffects, 1);
+  EXPECT_EQ(corner(), (Point3{65, 75, 1000}));
+  Set(RadialAxis, 0);
+  EXPECT_EQ(corner(), (Point3{1020, 60, 60}));
+  Set(UseRadialEffects, 0);
+  Set(UseDistanceEffects, 1);
+  EXPECT_EQ(corner(), (Point3{205, 200, 200}));
+  Set(UseEmitterPlane, 1);
+  EXPECT_EQ(corner(), (Point3{1005, 1000, 200}));
+
+  // Under an emitter a slab takes its size, which brings all twelve edges into view.
+  core.AddNode(new BoxObject, "Emitter")->AttachChild(&NodeOf());
+  const std::vector<ViewLine> lines = core.GetActiveViewport().Draw();
+  EXPECT_EQ(std::ranges::count(lines, GetUIColor(UIColor::RangeNear), &ViewLine::color), 12);
+}
+
+TEST_F(ClusterHelperTest, IsCreatedByClickingAParticleSystem) {
+  ClassDesc& desc = *Exports().LibClassDesc(0);
+  CameraViewport& view = core.GetActiveViewport();
+  const Point2 at = view.WorldToScreen({1, 2, 3});
+  NodeOf().SetNodeTM(0, TransMatrix({90, 0, 0}));
+  ASSERT_TRUE(desc.BeginCreate(core));
+  int points = 0;
+  for (const MouseMessage message : {MouseMessage::FreeMove, MouseMessage::Point}) {
+    core.GetCommandMode()->MouseProc(points)->proc(view.GetHWnd(), message, 0,
+                                                   {TruncToInt(at.x), TruncToInt(at.y)});
+  }
+  desc.EndCreate(core);
+  ASSERT_NE(core.GetINodeByName("EV_Puffs"), nullptr);
+  EXPECT_EQ(NodeOf("EV_Puffs").GetParentNode(), system);
+  EXPECT_NE(FindAtmosphereByClass(kClusterAtmosClass.id), nullptr);
+}
+
+TEST(EmberveilRegistry, RemembersTheSettingsFolderAndFallsBackOnItsOwnNames) {
+  const test::TempDir config;
+  const test::ScopedVariable home("XDG_CONFIG_HOME", config.Path());
+  EXPECT_EQ(ReadSettingPath(), std::nullopt);
+  EXPECT_TRUE(WriteSettingPath("/looks"));
+  EXPECT_EQ(ReadSettingPath(), "/looks");
+  EXPECT_EQ(ReadHelpFileName(), "Emberveil.CHM");
+  EXPECT_EQ(Exports().LibClassDesc(1)->Category(), "Ember-Particles");
+
+  desktop::RegistryKey(kRegistryKey).WriteString("particle-category", std::string(300, 'x'));
+  EXPECT_EQ(Exports().LibClassDesc(1)->Category(), std::string(255, 'x'));
+}
+
+}  // namespace
+}  // namespace emberveil
