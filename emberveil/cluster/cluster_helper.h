@@ -33,7 +33,9 @@ class ClusterHelper : public HelperObject {
   static void SetEditor(ClusterEditor* editor);
 
   // Null only for a helper whose file had none.
-  norvik::ParameterBlock* GetPBlock() const { return dynamic_cast<norvik::ParameterBlock*>(block_); }
+  norvik::ParameterBlock* GetPBlock() const {
+    return dynamic_cast<norvik::ParameterBlock*>(block_);
+  }
   // Takes the block in place of its own. A failure leaves it to the caller.
   bool ReplaceBlock(norvik::ParameterBlock& block);
   void ResetParams();

@@ -21,7 +21,8 @@ constexpr unsigned kNeededChannels = kChannelZ | kChannelCoverage | kChannelBack
 enum class FieldResult { Done, Ended, Failed };
 
 int WorkerCount(int rows) {
-  return GetCOREInterface()->GetRendMultiThread() ? std::clamp(rows, 1, desktop::ProcessorCount()) : 1;
+  return GetCOREInterface()->GetRendMultiThread() ? std::clamp(rows, 1, desktop::ProcessorCount())
+                                                  : 1;
 }
 
 // Rows are dealt out in turn, which evens the load and fills the picture from the top.
@@ -72,8 +73,8 @@ FieldResult RenderField(Bitmap& bitmap, int field, const RenderSwitches& switche
                .affectZ = switches.affectZ,
                .frame = *frame,
                .squares = {frame->DepthList(), bitmap, info, field},
-               .scene = {bitmap.Width(), bitmap.Height(), switches.affectZ ? savedDepth : channels.z,
-                         channels.coverage}};
+               .scene = {bitmap.Width(), bitmap.Height(),
+                         switches.affectZ ? savedDepth : channels.z, channels.coverage}};
   if (auto* capture = dynamic_cast<VPostAtmos*>(FindAtmosphereByClass(kVPostAtmosClass.id))) {
     job.context = capture->CapturedContext();
     if (capture->CapturedDepth().size() == channels.z.size()) {
@@ -100,7 +101,8 @@ void ClusterFilter::ResetValues() {
 }
 
 norvik::FilterResult ClusterFilter::RenderFilter(RendProgressCallback* progress) {
-  return Run(desktop::kNoWindow, progress) ? norvik::FilterResult::Done : norvik::FilterResult::Failed;
+  return Run(desktop::kNoWindow, progress) ? norvik::FilterResult::Done
+                                           : norvik::FilterResult::Failed;
 }
 
 bool ClusterFilter::Run(desktop::WindowHandle window, RendProgressCallback* callback) try {

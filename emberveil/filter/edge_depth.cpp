@@ -28,7 +28,8 @@ class Surroundings {
 
   // Outside the picture, the pixel's own.
   std::uint8_t Coverage(int dx, int dy) const {
-    return picture_.coverage[Contains(dx, dy) ? picture_.Index(x_ + dx, y_ + dy) : picture_.Index(x_, y_)];
+    return picture_
+        .coverage[Contains(dx, dy) ? picture_.Index(x_ + dx, y_ + dy) : picture_.Index(x_, y_)];
   }
 
   float Walk(int dx, int dy) const {

@@ -22,7 +22,9 @@ class RayIndex {
   // told from diverging ones.
   static RayIndex Parallel(ParticleList particles, Point3 towardSource);
 
-  ParticleList Along(Point3 direction) const { return Find({direction.x, direction.y, direction.z}); }
+  ParticleList Along(Point3 direction) const {
+    return Find({direction.x, direction.y, direction.z});
+  }
   ParticleList Through(Point3 point) const { return Find(FromSource(point)); }
 
  private:
@@ -60,7 +62,9 @@ class RayIndex {
 
   RayIndex(ParticleList particles, const Vector& source);
 
-  Vector FromSource(Point3 p) const { return {p.x - source_[0], p.y - source_[1], p.z - source_[2]}; }
+  Vector FromSource(Point3 p) const {
+    return {p.x - source_[0], p.y - source_[1], p.z - source_[2]};
+  }
   Range Project(const ClusterParticle& particle, int face, int across) const;
   ParticleList Find(const Vector& direction) const;
 

@@ -62,7 +62,8 @@ ShadeLightList::ShadeLightList(const Matrix3& worldToCam, const INode& systemNod
   if (lightNodes.Count() > 0) return;
 
   for (const Point3 position : kDefaultLightPositions) {
-    ObjLightDesc& light = *defaultLights_.emplace_back(std::make_unique<DefaultLightDesc>(position));
+    ObjLightDesc& light =
+        *defaultLights_.emplace_back(std::make_unique<DefaultLightDesc>(position));
     light.Update(0, DefaultRendContext(), /*shadows=*/false);
     light.UpdateViewDepParams(worldToCam);
     items_.push_back({&light});

@@ -60,7 +60,8 @@ std::optional<int> TypeOf(const GradientNode* key) {
 template <class List>
 void SaveKeys(ISave& save, ChunkID chunk, const List& list) {
   for (const auto& key : list.keys) {
-    save.WriteChunk(chunk, key.position, key.type, key.id, key.inTangent, key.outTangent, key.value);
+    save.WriteChunk(chunk, key.position, key.type, key.id, key.inTangent, key.outTangent,
+                    key.value);
   }
 }
 

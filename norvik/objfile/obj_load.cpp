@@ -91,7 +91,8 @@ bool IObjLoad::ReadGraph(Objects& objects) {
   while (!callbacks_.empty()) {
     for (const auto& callback : std::exchange(callbacks_, {})) callback->proc(*this);
   }
-  return std::ranges::all_of(objects, [](const auto& object) { return !object || object->IsIntact(); });
+  return std::ranges::all_of(objects,
+                             [](const auto& object) { return !object || object->IsIntact(); });
 }
 
 bool IObjLoad::ReadObject(Objects& objects) {
@@ -175,7 +176,8 @@ IOResult IObjLoad::OpenChunk() {
   if (!open_.empty() && !Claim(open_.back().body, Body::Chunks)) {
     Complain("You want to open a subchunk in a datachunk!");
   }
-  const std::size_t start = (open_.empty() ? bytes_.size() : open_.back().end) - CurChunkRemaining();
+  const std::size_t start =
+      (open_.empty() ? bytes_.size() : open_.back().end) - CurChunkRemaining();
   const IOResult result = in_.OpenChunk();
   if (result == IOResult::Ok) open_.push_back({start + kChunkHeaderSize + in_.CurChunkLength()});
   return result;

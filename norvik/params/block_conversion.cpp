@@ -95,7 +95,8 @@ void AddMissingGroups(ParameterBlock& old, ParameterBlock& block, const PIDConve
 // A colour or an opacity that has become a gradient gives a flat one. False for any other value.
 bool FillGradient(AColorGradient& gradient, const ParameterValue& value) {
   constexpr float kAlphaPerLevel = 0.003921569f;  // Whole numbers ran from 0 to 255.
-  const bool isColor = std::holds_alternative<AColor>(value) || std::holds_alternative<Color>(value);
+  const bool isColor =
+      std::holds_alternative<AColor>(value) || std::holds_alternative<Color>(value);
   if (!isColor && !IsSingleNumber(value)) return false;
   Point3 components;
   ToControlValue(value, components);

@@ -89,7 +89,8 @@ void BOOLControl::DeleteKeyByIndex(int i) {
 
 void BOOLControl::DeleteKeys(unsigned flags) {
   Edit([&](Track& track) {
-    std::erase_if(track.keys, [&](BoolKey key) { return (flags & kTrackAllKeys) || key.Selected(); });
+    std::erase_if(track.keys,
+                  [&](BoolKey key) { return (flags & kTrackAllKeys) || key.Selected(); });
   });
 }
 

@@ -55,7 +55,8 @@ std::string ListBuckets(const ParameterTable& table, bool mirrors) {
       if (!mirrors) {
         constexpr std::size_t kNameWidth = 16;
         const std::string name = node->name.value_or("");
-        text.append(" | Name: ").append(kNameWidth - std::min(kNameWidth, name.size()), ' ') += name;
+        text.append(" | Name: ").append(kNameWidth - std::min(kNameWidth, name.size()), ' ') +=
+            name;
       }
       text += ") ";
     }

@@ -81,7 +81,8 @@ struct StoredBlock {
 
     node.animatable = animatable != 0;
     node.isStatic = isStatic != 0;
-    if (node.type != ParameterType::Float) limits = {std::trunc(limits.min), std::trunc(limits.max)};
+    if (node.type != ParameterType::Float)
+      limits = {std::trunc(limits.min), std::trunc(limits.max)};
     node.dimension.SetMinMax(limits);
     if (!name.empty()) node.name.emplace(name.begin(), std::ranges::find(name, 0));
     if (!ReadValue(node, blob)) return false;
@@ -126,8 +127,10 @@ IOResult ParameterBlock::Save(ISave& save) {
 }
 
 IOResult ParameterBlock::Load(ILoad& load) {
-  StoredBlock stored{
-      .version = version_, .pid = pid_, .bypassTreeView = bypassTreeView_, .ownerClass = ownerClassID_};
+  StoredBlock stored{.version = version_,
+                     .pid = pid_,
+                     .bypassTreeView = bypassTreeView_,
+                     .ownerClass = ownerClassID_};
   if (load.ForEachChunk([&](ChunkID id) { return stored.ReadChunk(load, id); }) != IOResult::Ok ||
       !stored.HasSoundReferences()) {
     return IOResult::Error;

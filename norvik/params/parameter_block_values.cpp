@@ -63,7 +63,8 @@ void VisitTexmaps(Texmap* texmap, const std::function<void(Texmap&)>& visit) {
 
 void VisitTexmaps(const ParameterTable& table, const std::function<void(Texmap&)>& visit) {
   for (const ParameterNode* node : table.All()) {
-    if (node->type == ParameterType::Texmap) VisitTexmaps(static_cast<Texmap*>(node->target), visit);
+    if (node->type == ParameterType::Texmap)
+      VisitTexmaps(static_cast<Texmap*>(node->target), visit);
   }
 }
 
@@ -77,10 +78,7 @@ class ParameterBlock::ValueRestore : public RestoreObj {
   enum class Kind { Objects, Copies };
 
   ValueRestore(ParameterNode& node, Kind kind, Held before, Held after)
-      : node_(node.self),
-        kind_(kind),
-        before_(std::move(before)),
-        after_(std::move(after)) {}
+      : node_(node.self), kind_(kind), before_(std::move(before)), after_(std::move(after)) {}
 
   void Restore(bool) override { Apply(before_); }
   void Redo() override { Apply(after_); }

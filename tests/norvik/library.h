@@ -32,7 +32,8 @@ class Owner : public ReferenceTarget {
   int NumRefs() const override { return 3; }
   ReferenceTarget* GetReference(int i) const override { return slots_.at(i); }
   void SetReference(int i, ReferenceTarget* target) override { slots_.at(i) = target; }
-  RefResult NotifyRefChanged(Interval, ReferenceTarget*, PartID& part, RefMessage message) override {
+  RefResult NotifyRefChanged(Interval, ReferenceTarget*, PartID& part,
+                             RefMessage message) override {
     heard.emplace_back(message, part);
     if (react) react(message, part);
     return RefResult::Succeed;

@@ -14,7 +14,8 @@ constexpr std::uint32_t kAbsurdWords[] = {0, 0xFFFFFFFF, 0x7FFFFFFF, 0x7F800000,
 
 }  // namespace
 
-void ExpectSurvivesDamage(const host::Bytes& good, const DamageReader& read, DamageOptions options) {
+void ExpectSurvivesDamage(const host::Bytes& good, const DamageReader& read,
+                          DamageOptions options) {
   ASSERT_TRUE(read(good)) << "the undamaged file is refused";
   int refused = 0;
   for (std::size_t at = 0; at < good.size() && !testing::Test::HasFailure(); at += options.stride) {

@@ -8,8 +8,11 @@ namespace host {
 namespace {
 
 TEST(Expression, FollowsTheUsualPrecedence) {
-  const std::pair<const char*, double> cases[] = {
-      {"1 + 2 * n", 9}, {" (1+2)*n ", 12}, {"10 - n - 1", 5}, {"16 / n / 2", 2}, {"-n * -.5e1", 20}};
+  const std::pair<const char*, double> cases[] = {{"1 + 2 * n", 9},
+                                                  {" (1+2)*n ", 12},
+                                                  {"10 - n - 1", 5},
+                                                  {"16 / n / 2", 2},
+                                                  {"-n * -.5e1", 20}};
   for (const auto& [text, value] : cases) EXPECT_EQ(EvaluateExpression(text, 4), value) << text;
 }
 

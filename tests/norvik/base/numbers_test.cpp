@@ -50,8 +50,8 @@ TEST(Noise, StaysInRangeWhereItsArgumentsOverflow) {
   const Point3 far[] = {{3e38f, -1e30f, 1e9f}};
   float many[1];
   GasousNoise3D(far, 1e30f, 1e30f, many);
-  for (const float n : {many[0], GasousNoise3D(far[0], 1e30f, 1e30f), ElectricNoise3D(far[0], 0, 500),
-                        FireNoise3D(far[0], 0, 500)}) {
+  for (const float n : {many[0], GasousNoise3D(far[0], 1e30f, 1e30f),
+                        ElectricNoise3D(far[0], 0, 500), FireNoise3D(far[0], 0, 500)}) {
     EXPECT_LE(std::abs(n), 4);
   }
 }
@@ -64,7 +64,8 @@ TEST(Random, KeepsBothSequences) {
     EXPECT_EQ(Rand(), value);
   }
   FlareRandom flare(0.3f);
-  for (const double value : {0.9589850, 0.8392105, 0.1510096, 0.9067425}) EXPECT_NEAR(flare.Rand(), value, 1e-6);
+  for (const double value : {0.9589850, 0.8392105, 0.1510096, 0.9067425})
+    EXPECT_NEAR(flare.Rand(), value, 1e-6);
   EXPECT_EQ(Frac(-1.25f), -0.25f);
 }
 

@@ -19,8 +19,9 @@ TEST(Gradient, BlendsBetweenItsKeysAndHoldsItsEnds) {
   gradient.SetMode(0);
   EXPECT_EQ(gradient.GetAColor(0.5f), (AColor{1, 1, 1, 1}));
 
-  const std::pair<float, Color> cases[] = {{-9, kRed},    {NAN, kRed},   {0.375f, {0.75f, 0, 0.25f}},
-                                           {0.75f, kBlue}, {0.9f, kBlue}, {INFINITY, kBlue}};
+  const std::pair<float, Color> cases[] = {
+      {-9, kRed},     {NAN, kRed},   {0.375f, {0.75f, 0, 0.25f}},
+      {0.75f, kBlue}, {0.9f, kBlue}, {INFINITY, kBlue}};
   for (const auto& [x, color] : cases) {
     EXPECT_EQ(ramp.GetColor(x), color) << x;
     EXPECT_EQ(ramp.GetAlpha(x), 0.3f) << x;

@@ -108,9 +108,9 @@ TEST_F(ObjectFile, ThatIsWrongIsRefusedAndLeavesNoObject) {
       {"id used twice", leaf},
       {"too deep", chain},
       {"too many ways", diamonds},
-      {"not intact", Chunk(0xFFFE, Chunk(0xFFFD, 1, 0x200, kParameterBlockClassID),
-                           Chunk(0xFFFC, Chunk(0x2002, 1, 7, 0, 0, 0, 0.f, 1.f, 0, 0)),
-                           Chunk(0xFFFB, 1, 9))},
+      {"not intact",
+       Chunk(0xFFFE, Chunk(0xFFFD, 1, 0x200, kParameterBlockClassID),
+             Chunk(0xFFFC, Chunk(0x2002, 1, 7, 0, 0, 0, 0.f, 1.f, 0, 0)), Chunk(0xFFFB, 1, 9))},
   };
   for (const auto& [what, bytes] : cases) {
     EXPECT_FALSE(Load(Lay(kHeader, leaf, bytes))) << what;

@@ -50,10 +50,22 @@ TEST_F(OnOff, EditsTimeAndUndoesIt) {
   const TimeMap later = [](TimeValue t) { return t + 3; };
   // The keys are at 10, 15, 20 and 30, and the one at 15 is selected.
   const std::pair<std::function<void(C&)>, Times> cases[] = {
-      {[](C& c) { c.DeleteTime({10, 20}, 0); }, {10, 10, 20}},
-      {[](C& c) { c.DeleteTime({10, 20}, kBothEnds | kTimeNoSlide); }, {30}},
-      {[](C& c) { c.ReverseTime({10, 22}, kTimeIncludeStart); }, {12, 17, 22, 30}},
-      {[](C& c) { c.ScaleTime({12, 20}, 1.5f); }, {10, 16, 24, 34}},
+      {[](C& c) {
+         c.DeleteTime({10, 20}, 0);
+       },
+       {10, 10, 20}},
+      {[](C& c) {
+         c.DeleteTime({10, 20}, kBothEnds | kTimeNoSlide);
+       },
+       {30}},
+      {[](C& c) {
+         c.ReverseTime({10, 22}, kTimeIncludeStart);
+       },
+       {12, 17, 22, 30}},
+      {[](C& c) {
+         c.ScaleTime({12, 20}, 1.5f);
+       },
+       {10, 16, 24, 34}},
       {[](C& c) { c.InsertTime(15, 100); }, {10, 115, 120, 130}},
       {[](C& c) { c.InsertTime(30, kTimePosInfinity); }, {10, 15, 20, kTimePosInfinity}},
       {[&](C& c) { c.MapKeys(later, kTrackSelectedKeys); }, {10, 18, 20, 30}},
@@ -63,9 +75,18 @@ TEST_F(OnOff, EditsTimeAndUndoesIt) {
       {[](C& c) { c.DeleteKeys(kTrackAllKeys); }, {}},
       {[](C& c) { c.CloneSelectedKeys(), c.SetSelKeyCoords(25, 0); }, {10, 15, 20, 25, 30}},
       {[](C& c) { c.SetSelKeyCoordsExpr("(n + 1) * 2", 0); }, {10, 20, 30, 350}},
-      {[](C& c) { c.PasteTrack(*c.CopyTrack({10, 20}, 0), {25, 25}, 0); }, {10, 15, 20, 30, 40}},
-      {[](C& c) { c.PasteTrack(*c.CopyTrack({28, 32}, 0), {12, 22}, 0); }, {10, 14, 24}},
-      {[](C& c) { c.SetValue(0, {1}), c.EditTimeRange({0, 5}, 0); }, {10, 15, 20, 30}},
+      {[](C& c) {
+         c.PasteTrack(*c.CopyTrack({10, 20}, 0), {25, 25}, 0);
+       },
+       {10, 15, 20, 30, 40}},
+      {[](C& c) {
+         c.PasteTrack(*c.CopyTrack({28, 32}, 0), {12, 22}, 0);
+       },
+       {10, 14, 24}},
+      {[](C& c) {
+         c.SetValue(0, {1}), c.EditTimeRange({0, 5}, 0);
+       },
+       {10, 15, 20, 30}},
   };
   for (const auto& [edit, expected] : cases) {
     SCOPED_TRACE(testing::PrintToString(expected));

@@ -22,11 +22,14 @@ using testing::Pair;
 enum Id { kSize = 3, kCount = 23, kOn = 4, kTint = 5, kPlace = 6, kRamp = 7, kMap = 8, kFixed = 9 };
 constexpr int kGroup = 1;
 
-constexpr ParameterDesc kRows[] = {
-    FloatRow(kSize, "Size", {0, 10}, 2),  IntRow(kCount, "Count", {-5, 5}, 1),
-    BoolRow(kOn, "On", true),             ColorRow(kTint, "Tint", {1, 0.5f, 0}),
-    Point3Row(kPlace, "Place", {1, 2, 3}), GradientRow(kRamp, "Ramp"),
-    TexmapRow(kMap, "Map"),               FloatRow(kFixed, "Fixed", {0, 1}).Fixed()};
+constexpr ParameterDesc kRows[] = {FloatRow(kSize, "Size", {0, 10}, 2),
+                                   IntRow(kCount, "Count", {-5, 5}, 1),
+                                   BoolRow(kOn, "On", true),
+                                   ColorRow(kTint, "Tint", {1, 0.5f, 0}),
+                                   Point3Row(kPlace, "Place", {1, 2, 3}),
+                                   GradientRow(kRamp, "Ramp"),
+                                   TexmapRow(kMap, "Map"),
+                                   FloatRow(kFixed, "Fixed", {0, 1}).Fixed()};
 constexpr ParameterDesc kNested[] = {BlockRow(kGroup, "Group", kRows, 7)};
 constexpr ParameterDesc kTwiceNested[] = {BlockRow(2, "Outer", kNested, 1)};
 

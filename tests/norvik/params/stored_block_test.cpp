@@ -67,12 +67,12 @@ TEST_F(StoredBlock, ReadsOlderFormatsAndUnterminatedNames) {
   constexpr ParameterDesc kRows[] = {FloatRow(9, "Gone", {})};
   const Ref<Owner> owner = Own(kRows);
   const Bytes blob = Chunk(0x2011, 34, 6);
-  ASSERT_EQ(Restore(owner->Block(),
-                    Lay(Chunk(0x2001, 32, 1, 1, 0), Chunk(0x99, 1),
-                        Chunk(0x2002, 1, 1, 1, 0, -1, 0.f, 9.5f, 2, 'a', 'b', 14, blob),
-                        Chunk(0x2001, 33, 19, 0, 1),
-                        Chunk(0x2002, 2, 1, 1, 0, 5, 1, -1, 0.f, 9.f, 0, 14, blob))),
-            IOResult::Ok);
+  ASSERT_EQ(
+      Restore(owner->Block(), Lay(Chunk(0x2001, 32, 1, 1, 0), Chunk(0x99, 1),
+                                  Chunk(0x2002, 1, 1, 1, 0, -1, 0.f, 9.5f, 2, 'a', 'b', 14, blob),
+                                  Chunk(0x2001, 33, 19, 0, 1),
+                                  Chunk(0x2002, 2, 1, 1, 0, 5, 1, -1, 0.f, 9.f, 0, 14, blob))),
+      IOResult::Ok);
   EXPECT_EQ(Stored(owner->Block()),
             Lay(kHeader, Chunk(0x2002, 1, 1, 1, 0, 0, 0, -1, 0.f, 9.f, 3, "ab", 14, blob),
                 Chunk(0x2002, 2, 1, 1, 0, 5, 1, -1, 0.f, 9.f, 0, 14, blob)));
@@ -97,7 +97,8 @@ TEST_F(StoredBlock, ThatIsWrongIsRefusedAndChangesNothing) {
   const Ref<Owner> owner = Own(kRows);
   const Bytes before = Stored(owner->Block());
   for (const auto& [what, bytes] : cases) {
-    EXPECT_EQ(Restore(owner->Block(), Lay(kHeader, Bare(5, 0, -1), bytes)), IOResult::Error) << what;
+    EXPECT_EQ(Restore(owner->Block(), Lay(kHeader, Bare(5, 0, -1), bytes)), IOResult::Error)
+        << what;
     EXPECT_EQ(Stored(owner->Block()), before) << what;
   }
 }

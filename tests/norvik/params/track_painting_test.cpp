@@ -24,9 +24,13 @@ TEST_F(TrackPainting, ShowsWhereASwitchIsOnAndFindsItsKeys) {
   const TrackArea area{kTrack, kTrack, 0.5f, 10};  // The keys in sight are at 40, 90, 140 and 165.
   ASSERT_TRUE(control.PaintTrack(nullptr, dc, area, kPaintShowSelection));
   const desktop::ColorRef on = Rgb(255, 192, 192);
-  const std::pair<int, desktop::ColorRef> expected[] = {
-      {0, on}, {40, colors::kGray}, {60, colors::kMenu}, {90, colors::kWhite},
-      {120, on}, {152, colors::kMenu}, {190, on}};
+  const std::pair<int, desktop::ColorRef> expected[] = {{0, on},
+                                                        {40, colors::kGray},
+                                                        {60, colors::kMenu},
+                                                        {90, colors::kWhite},
+                                                        {120, on},
+                                                        {152, colors::kMenu},
+                                                        {190, on}};
   for (const auto& [x, color] : expected) EXPECT_EQ(dc.GetPixel(x, 10), color) << x;
 
   const auto hit = [&](desktop::Rect rect, unsigned flags) {
