@@ -10,6 +10,7 @@
 
 #include "host/core/callback_list.h"
 #include "host/core/camera_viewport.h"
+#include "host/core/create_mode.h"
 #include "host/core/error.h"
 #include "host/core/node.h"
 #include "host/core/scene.h"
@@ -64,6 +65,11 @@ class Core : public Interface, private RightClickMenuManager {
   // Where AddRollupPage puts its pages; borrowed. Without a panel there are none.
   void SetCommandPanel(RollupHost* panel) { commandPanel_ = panel; }
   CommandMode* GetCommandMode() const { return modes_.empty() ? nullptr : modes_.back(); }
+  // Creation by mouse of the class's objects, in a mode of its own or else in the host's. Ends the
+  // creation that ran before; false when the class cannot be created so.
+  bool BeginCreation(ClassDesc& desc);
+  // Also done when the scene is replaced or the host shuts down.
+  void EndCreation();
   // Asks the registered menus for their items.
   std::vector<RightClickItem> CollectRightClickItems();
   // The renderer's nodes by render id, for the frame being rendered.
@@ -172,6 +178,8 @@ class Core : public Interface, private RightClickMenuManager {
   RollupHost* commandPanel_ = nullptr;
   CameraViewport viewport_{*this};
   std::vector<CommandMode*> modes_;
+  CreateMode createMode_{*this};
+  ClassDesc* creating_ = nullptr;  // Whose creation runs.
   CallbackList<RightClickMenu> menus_;
   std::vector<RightClickItem> menuItems_;
 

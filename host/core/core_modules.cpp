@@ -50,6 +50,7 @@ Core::~Core() {
 }
 
 void Core::Shutdown() {
+  EndCreation();
   animateButton_.reset();
   desktop::DestroyWindow(std::exchange(mainWindow_, desktop::kNoWindow));
   ResetScene();

@@ -22,6 +22,8 @@ void Core::ResetScene() {
 }
 
 void Core::ReplaceScene(const std::function<void()>& fill) {
+  // A creation half done belongs to the scene that goes.
+  EndCreation();
   AppSave classData;
   SaveClassData(*this, classData);
   {

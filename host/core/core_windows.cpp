@@ -108,6 +108,25 @@ void Core::RemoveMode(CommandMode* mode) {
   if (wasCurrent && !modes_.empty()) modes_.back()->EnterMode();
 }
 
+bool Core::BeginCreation(ClassDesc& desc) {
+  EndCreation();
+  if (desc.BeginCreate(*this)) {
+    creating_ = &desc;
+    return true;
+  }
+  if (!createMode_.Begin(desc)) return false;
+  creating_ = &desc;
+  PushCommandMode(&createMode_);
+  return true;
+}
+
+void Core::EndCreation() {
+  ClassDesc* desc = std::exchange(creating_, nullptr);
+  if (!desc || desc->EndCreate(*this)) return;
+  createMode_.End();
+  RemoveMode(&createMode_);
+}
+
 std::vector<RightClickItem> Core::CollectRightClickItems() {
   menus_.ForEach([this](RightClickMenu& menu) { menu.Init(*this, mainWindow_); });
   return std::exchange(menuItems_, {});

@@ -57,6 +57,12 @@ class StandardLightDesc final : public ObjLightDesc {
   std::unique_ptr<ShadowQuadTree> shadows_;
 };
 
+void DrawStar(TimeValue t, INode& node, GraphicsWindow& gw) {
+  gw.setTransform(node.GetObjectTM(t));
+  gw.marker({}, MarkerType::PlusSign);
+  gw.marker({}, MarkerType::X);
+}
+
 }  // namespace
 
 StandardLight::StandardLight(const ClassInfo& info, LightType type)
@@ -74,6 +80,23 @@ RefResult StandardLight::EvalLightState(TimeValue t, Interval& valid, LightState
 
 std::unique_ptr<ObjLightDesc> StandardLight::CreateLightDesc(INode& node) {
   return std::make_unique<StandardLightDesc>(node, exclusions_);
+}
+
+int StandardLight::Display(TimeValue t, INode& node, ViewExp& view) {
+  DrawStar(t, node, view.getGW());
+  return 0;
+}
+
+bool StandardLight::HitTest(TimeValue t, INode& node, const HitRegion& region, ViewExp& view) {
+  GraphicsWindow& gw = view.getGW();
+  gw.BeginPick(region);
+  DrawStar(t, node, gw);
+  return gw.EndPick();
+}
+
+Box3 StandardLight::GetWorldBoundBox(TimeValue t, INode& node, ViewExp&) {
+  const Point3 origin = node.GetObjectTM(t).GetTrans();
+  return {origin, origin};
 }
 
 IOResult StandardLight::Save(ISave& save) {

@@ -25,6 +25,12 @@ class StandardLight : public BlockOwner<LightObject> {
   IOResult Save(ISave& save) override;
   IOResult Load(ILoad& load) override;
 
+  // A star at the node's origin, so that a light can be seen and clicked.
+  int Display(TimeValue t, INode& node, ViewExp& view) override;
+  bool HitTest(TimeValue t, INode& node, const HitRegion& region, ViewExp& view) override;
+  Box3 GetWorldBoundBox(TimeValue t, INode& node, ViewExp& view) override;
+  Box3 GetLocalBoundBox(TimeValue, INode&, ViewExp&) override { return {{}, {}}; }
+
  protected:
   StandardLight(const ClassInfo& info, LightType type);
 
