@@ -145,6 +145,71 @@ TEST_F(ClusterHelperTest, DrawsAndBoundsItsRanges) {
   EXPECT_EQ(std::ranges::count(lines, GetUIColor(UIColor::RangeNear), &ViewLine::color), 12);
 }
 
+// Keeps what is drawn, in world space.
+class RecordingView : public ViewExp, private GraphicsWindow {
+ public:
+  struct Wire {
+    Color color;
+    std::vector<Point3> points;
+  };
+  std::vector<Wire> wires;
+
+  GraphicsWindow& getGW() override { return *this; }
+  desktop::WindowHandle GetHWnd() const override { return desktop::kNoWindow; }
+  INode* GetViewCamera() const override { return nullptr; }
+  Matrix3 GetAffineTM() const override { return {}; }
+  Point2 WorldToScreen(Point3 p) const override { return {p.x, p.y}; }
+  Point3 SnapPoint(IPoint2) override { return {}; }
+  void SnapPreview(IPoint2) override {}
+  bool IsConstructionPlaneEdgeOn() const override { return false; }
+
+ private:
+  void setTransform(const Matrix3& toWorld) override { toWorld_ = toWorld; }
+  void setColor(Color color) override { color_ = color; }
+  void marker(Point3 at, MarkerType) override { wires.push_back({color_, {at * toWorld_}}); }
+  void polyline(std::span<const Point3> points, bool) override {
+    Wire& wire = wires.emplace_back(color_);
+    for (const Point3 p : points) wire.points.push_back(p * toWorld_);
+  }
+  void BeginPick(const HitRegion&) override {}
+  bool EndPick() override { return false; }
+
+  Matrix3 toWorld_;
+  Color color_;
+};
+
+TEST_F(ClusterHelperTest, MarksTheTopOfEachRadialCylinderAlongItsAxisOrOutwards) {
+  core.GetRootNode()->AttachChild(&NodeOf());
+  Set(UseRadialEffects, 1);
+  for (const auto& [axis, mark] :
+       {std::pair{0, Point3{15, 0, 0}}, {1, {0, 0, 15}}, {2, {0, 15, 0}}}) {
+    Set(RadialAxis, axis);
+    RecordingView view;
+    Helper().Display(0, NodeOf(), view);
+    // The cross, then the near cylinder: its mark, its top, four lines down and its foot.
+    ASSERT_GE(view.wires.size(), 8u);
+    const std::vector<Point3>& line = view.wires[1].points;
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_EQ(line[1] - line[0], mark) << axis;
+    EXPECT_EQ(line[0][axis], 1000) << axis;
+    EXPECT_FLOAT_EQ(Length(line[0]) * Length(line[0]), 1000 * 1000 + 30 * 30) << axis;
+    const std::vector<Point3>& down = view.wires[3].points;
+    EXPECT_EQ(down[1][axis], -1000) << axis;
+    EXPECT_EQ(view.wires[1].color, GetUIColor(UIColor::RadialNear));
+  }
+}
+
+TEST_F(ClusterHelperTest, DrawsItsCrossInTheSelectionColourOnlyWhileSelected) {
+  CameraViewport& view = core.GetActiveViewport();
+  const auto crossIn = [&](Color color) {
+    return std::ranges::count(view.Draw(), color, &ViewLine::color);
+  };
+  EXPECT_EQ(crossIn({1, 0.9f, 0}), 2);
+  core.SelectNode(&NodeOf());
+  EXPECT_EQ(crossIn({1, 0.9f, 0}), 0);
+  EXPECT_EQ(crossIn(CameraViewport::kSelectionColor), 2);
+}
+
 TEST_F(ClusterHelperTest, IsCreatedByClickingAParticleSystem) {
   ClassDesc& desc = *Exports().LibClassDesc(0);
   CameraViewport& view = core.GetActiveViewport();
