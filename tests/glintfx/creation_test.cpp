@@ -17,6 +17,13 @@ constexpr Point3 kLamp{-40, 0, 30}, kBall{40, 0, 30}, kSparks{0, 0, 60};
 // Off the centre, where a marker of what is attached there would be picked first.
 constexpr Point3 kOnBall = kBall + Point3{0, 0, 6};
 
+struct CoreThatCanFail : Core {
+  INode* CreateObjectNode(Object* object) override {
+    return fail ? nullptr : Core::CreateObjectNode(object);
+  }
+  bool fail = false;
+};
+
 class Creation : public testing::Test {
  protected:
   Creation() {
@@ -35,7 +42,7 @@ class Creation : public testing::Test {
     throw std::invalid_argument(name);
   }
 
-  Core core;
+  CoreThatCanFail core;
   test::ViewportMouse mouse{core};
   Node* lamp = core.AddNode(new OmniLight, "Lamp");
   Node* ball = core.AddNode(new SphereObject, "Ball");
@@ -93,6 +100,18 @@ TEST_F(Creation, AnAbortedDragLeavesNothingAndTheModeGoesOn) {
   core.EndCreation();
   EXPECT_EQ(core.GetCommandMode(), nullptr);
   EXPECT_EQ(lamp->NumberOfChildren(), 1);
+}
+
+TEST_F(Creation, LeavesNoHoldOpenWhenTheNodeCannotBeMade) {
+  ASSERT_TRUE(core.BeginCreation(Desc("Glow")));
+  core.fail = true;
+  mouse.Click(kOnBall);
+  EXPECT_FALSE(theHold.Holding());
+  EXPECT_EQ(ball->NumberOfChildren(), 0);
+  core.fail = false;
+  mouse.Click(kOnBall);
+  EXPECT_EQ(ball->NumberOfChildren(), 1);
+  EXPECT_EQ(theHold.UndoName(), "Create Glow");
 }
 
 TEST_F(Creation, ALightIsAttachedByEachClickOnWhatItCanMakeShine) {
