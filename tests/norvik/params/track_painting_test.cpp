@@ -66,7 +66,9 @@ std::string TextOf(const ParameterValue& value) {
 TEST_F(TrackPainting, ShowsAHoldersValueAsText) {
   EXPECT_EQ(TextOf<FloatParameter>(2.25f), "2.25");
   EXPECT_EQ(TextOf<FloatParameter>(100.f), "100.0");
+  EXPECT_EQ(TextOf<IntegerParameter>(-3), "-3");
   EXPECT_EQ(TextOf<BoolParameter>(-1), "FALSE");
+  EXPECT_EQ(TextOf<BoolParameter>(2), "TRUE");
   EXPECT_EQ(TextOf<Point3Parameter>(Point3{1, -2.26f, 0}), "X: 1.0, Y: -2.3, Z: 0.0");
   EXPECT_EQ(TextOf<AColorParameter>(Color{1, 0.5f, 0}), "R: 255, G: 127, B: 0");
 
