@@ -125,7 +125,8 @@ TEST_F(Wrapping, LeavesTheUsersRenderersInPlaceAfterAFailureOrAnAbort) {
   Painter::answer = FilterResult::Failed;
   testing::internal::CaptureStderr();
   EXPECT_THAT([&] { Render({2, 3}); }, ThrowsMessage<Error>(HasSubstr("frame 2")));
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Error Executing Painter in Frame 2"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("Error Executing Painter in Frame 2"));
   EXPECT_EQ(core.GetRenderer(RendererSlot::Production), user[0]);
   EXPECT_EQ(core.GetRenderer(RendererSlot::Draft), user[1]);
 
@@ -192,6 +193,13 @@ TEST_F(ServerWrapping, WrapsOnceWhenASceneFileIsOpened) {
   EXPECT_EQ(core.GetCurrentRenderer(), other);
   Render();
   EXPECT_TRUE(Painted());
+
+  // The log has the filter's line and the host's, both with the frame's number.
+  Painter::answer = FilterResult::Failed;
+  testing::internal::CaptureStderr();
+  EXPECT_THAT([&] { Render({30, 31}); }, ThrowsMessage<Error>(HasSubstr("frame 30")));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Error Executing Painter in Frame 30\nframe 30: the renderer failed\n");
 }
 
 }  // namespace
