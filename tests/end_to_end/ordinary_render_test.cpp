@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "host/core/controls/rollup_panel.h"
+#include "host/core/scene_file.h"
 #include "host/sdk/renderer.h"
 #include "tests/end_to_end/cluster_scene.h"
 #include "tests/end_to_end/pictures.h"
@@ -17,6 +18,7 @@ using namespace host;
 using testing::Contains;
 
 constexpr Class_ID kLensRenderer{0x24364ec1, 0x156a4584};
+constexpr Class_ID kLibraryRenderer{0x254440a7, 0x69b56f17};
 constexpr Class_ID kAutoGlow{0x4de22033, 0x12f05f99};
 
 // A cluster that the filter draws, and a light with a flare beside it.
@@ -68,6 +70,38 @@ TEST(OrdinaryRender, RunsTheLensFilterWithTheScenesSettings) {
                             R"(}, {"class": "Emberveil", "params": {}}], )";
   EXPECT_EQ(DifferingShare(wrapped, RenderDescription(ClusterAndFlare(queue))), 0);
   EXPECT_GT(DifferingShare(wrapped, RenderDescription(ClusterAndFlare(""))), 0);
+}
+
+// The classes of the current renderer and of those that it wraps, outermost first.
+std::vector<Class_ID> Chain(const Core& core) {
+  std::vector<Class_ID> chain;
+  for (ReferenceTarget* renderer = core.GetCurrentRenderer(); renderer;
+       renderer = renderer->NumRefs() == 1 ? renderer->GetReference(0) : nullptr) {
+    chain.push_back(renderer->ClassID());
+  }
+  return chain;
+}
+
+TEST(RenderServer, InstallsEachWrapperOnceHoweverOftenASceneIsLoaded) {
+  const std::vector<Class_ID> installed = {kLibraryRenderer, kLensRenderer,
+                                           kDefaultRendererClassID};
+  Bytes saved;
+  {
+    RealHost server({.netServer = true});
+    server.Describe(ClusterAndFlare(""));
+    EXPECT_EQ(Chain(server.core), installed);
+    server.Reload();
+    EXPECT_EQ(Chain(server.core), installed);
+    saved = SaveScene(server.core);
+  }
+  // Nor does a render command wrap the wrappers that a server saved.
+  const Bitmap picture = [&] {
+    RealHost host;
+    LoadScene(host.core, saved);
+    EXPECT_EQ(Chain(host.core), installed);
+    return host.Render(3);
+  }();
+  EXPECT_EQ(DifferingShare(picture, RenderDescription(ClusterAndFlare(""), 3)), 0);
 }
 
 TEST(RenderServer, SpreadsAnExplosionOverProcessesBitForBit) {
