@@ -38,7 +38,7 @@ void ClusterFilter::AddRollup(IRendParams& dialog) {
   if (page_ != desktop::kNoWindow) return;
   page_ = dialog.AddRollupPage(
       SettingsPage(),
-      [this](desktop::WindowHandle page, unsigned message, desktop::WParam, desktop::LParam) {
+      [](desktop::WindowHandle page, unsigned message, desktop::WParam, desktop::LParam) {
         norvik::ParameterBlock* block = RenderSwitchBlock();
         if (message != desktop::msg::kInitDialog || !block) return desktop::LResult{0};
         for (const SwitchBox& entry : kSwitchBoxes) {

@@ -43,7 +43,10 @@ void LensNetworkRenderer::AddPages(IRendParams& dialog) {
 }
 
 void LensNetworkRenderer::AcceptPages() {
-  if (!filter_ || page_ == desktop::kNoWindow) return;
+  if (page_ == desktop::kNoWindow) return;
+  // A render from the open dialog has closed the filter by now.
+  if (!filter_) MakeFilters();
+  if (!filter_) return;
   ApplyScopes(page_, *filter_);
   filter_->SaveConfigure(&settings_.config);
 }
