@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "glintfx/filter/lens_filter.h"
+#include "glintfx/filter/network_renderer.h"
 #include "glintfx/filter/range_atmospheric.h"
+#include "glintfx/filter/render_params.h"
 #include "glintfx/flare/model/flare_classes.h"
 #include "glintfx/flare/model/old_layout.h"
 #include "glintfx/lights/obj_light.h"
@@ -47,19 +49,29 @@ const std::vector<ClassDesc*>& Classes() {
       Describe<MotionBlurObject>(kMotionBlurClass),
       &objLight,
       &particleLight,
+      Describe<LensNetworkRenderer>(kLensRendererClass),
+      GetVRendParamsDesc(),
   };
   return classes;
 }
 
 std::optional<norvik::ParamMapManager> maps;
 
+constexpr norvik::MapPolicy kMaps = [] {
+  norvik::MapPolicy policy = norvik::kOlderMaps;
+  policy.wrapRenderer = WrapForLensFilter;
+  return policy;
+}();
+
 bool DllMain(ModuleHandle, ModuleReason reason) {
   if (reason == ModuleReason::Attach) {
     InitCustomControls();
-    if (!maps) maps.emplace(norvik::kOlderMaps);
+    MakeVRendParams();
+    if (!maps) maps.emplace(kMaps);
   } else {
     UnregisterEditors();
     maps.reset();
+    DropVRendParams();
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include "host/sdk/interface.h"
 #include "norvik/controls/custom_button.h"
 #include "norvik/maps/map_manager.h"
+#include "norvik/netrender/network_renderer.h"
 #include "norvik/params/bool_control.h"
 #include "norvik/params/param_block.h"
 #include "norvik/params/parameter_block.h"
@@ -17,25 +18,35 @@ namespace {
 const std::vector<ClassDesc*>& Classes() {
   static ClassDescOf<ParameterBlock> block(kParameterBlockClass);
   static ClassDescOf<BOOLControl> boolControl(kBoolControlClass);
+  static ClassDescOf<NetworkRenderer> networkRenderer(kNetworkRendererClass);
   // The block once more, so that the host finds it under either super class.
   static ClassDescOf<ParameterBlock> blockAsHostBlock([] {
     ClassInfo info = kParameterBlockClass;
     info.superClass = kParamBlockSuperClass;
     return info;
   }());
-  static const std::vector<ClassDesc*> classes = {&block, &boolControl, &blockAsHostBlock,
-                                                  GetOldParameterBlockClassDesc()};
+  static const std::vector<ClassDesc*> classes = {
+      &block, &boolControl, &networkRenderer, &blockAsHostBlock, GetOldParameterBlockClassDesc()};
   return classes;
 }
 
 std::optional<ParamMapManager> maps;
+std::optional<ServerRendererInstaller> installer;
+
+constexpr MapPolicy kMaps = [] {
+  MapPolicy policy = kLibraryMaps;
+  policy.wrapRenderer = WrapForRegisteredFilters;
+  return policy;
+}();
 
 bool DllMain(ModuleHandle, ModuleReason reason) {
   if (reason == ModuleReason::Attach) {
     InitCustomControls();
     InitCustButton();
-    if (!maps) maps.emplace(kLibraryMaps);
+    if (!maps) maps.emplace(kMaps);
+    if (!installer && GetCOREInterface()->IsNetServer()) installer.emplace();
   } else {
+    installer.reset();
     maps.reset();
   }
   return true;

@@ -39,7 +39,10 @@ bool NVKLensIMF::SaveConfigure(void* record) const {
 
 bool NVKLensIMF::EnsureHelperInScene(Class_ID id) const {
   Interface& core = Max();
-  if (norvik::ScanTree().ScanByClassID(core.GetRootNode(), id) > 0) return true;
+  // A scan answers 1 whatever it finds.
+  norvik::ScanTree scan;
+  scan.ScanByClassID(core.GetRootNode(), id);
+  if (scan.Count() > 0) return true;
   const Ref<ReferenceTarget> made = core.CreateInstance(kHelperSuperClass, id);
   auto* helper = dynamic_cast<Object*>(made.get());
   return helper && core.CreateObjectNode(helper);

@@ -73,6 +73,16 @@ struct RenderInfo {
   }
 };
 
+// Where a picture is written to and how large it is, as a renderer's settings keep it. It is stored
+// as it lies in memory.
+struct BitmapInfo {
+  std::int32_t width = 0, height = 0;
+  float aspect = 1;
+  std::int32_t flags = 0;
+  char name[260] = {};  // Always terminated.
+};
+static_assert(sizeof(BitmapInfo) == 276);
+
 // Different threads may read and write different rows at once.
 class Bitmap {
  public:

@@ -17,6 +17,42 @@ namespace {
 // A program that links two modules' objects has two; the one attached last counts.
 std::vector<ParamMapManager*> managers;
 
+// The commands that render, the first also as an accelerator sends it.
+constexpr desktop::WParam kRenderCommands[] = {kCommandRender, kCommandQuickRender,
+                                               kCommandRenderLast, kCommandRenderScene,
+                                               desktop::MakeWParam(kCommandRender, 1)};
+
+// Puts a wrapper in place of each of the host's renderers, and each renderer back at the end.
+class WrappedRenderers {
+ public:
+  WrappedRenderers(Interface& core, RendererWrap wrap) : core_(core) {
+    for (Place& place : places_) {
+      place.wrapped = core.GetRenderer(place.slot);
+      place.wrapper = wrap(place.wrapped.get());
+      if (place.wrapper) core.AssignRenderer(place.slot, place.wrapper.get());
+    }
+  }
+  WrappedRenderers(const WrappedRenderers&) = delete;
+  WrappedRenderers& operator=(const WrappedRenderers&) = delete;
+  ~WrappedRenderers() {
+    for (const Place& place : places_) {
+      // The user's own renderer, even if a wrapper could not hold it, unless the scene has gone.
+      if (place.wrapper && core_.GetRenderer(place.slot) == place.wrapper.get()) {
+        core_.AssignRenderer(place.slot, place.wrapped.get());
+      }
+    }
+  }
+
+ private:
+  struct Place {
+    RendererSlot slot;
+    Ref<Renderer> wrapped, wrapper;
+  };
+
+  Interface& core_;
+  Place places_[2] = {{RendererSlot::Production}, {RendererSlot::Draft}};
+};
+
 // The window is made first, and the map then takes it over as it would any other.
 desktop::LResult NoProc(WindowHandle, unsigned, desktop::WParam, desktop::LParam) { return 0; }
 
@@ -182,6 +218,11 @@ desktop::LResult ParamMapManager::HookProc(const DialogMessage& message,
   if (message.code == desktop::msg::kHelp && policy_.notifiesDialogs &&
       helpRequest(desktop::PointerOf<const desktop::HelpInfo>(message.lParam)->window)) {
     return 0;
+  }
+  if (message.code == desktop::msg::kCommand && policy_.wrapRenderer &&
+      std::ranges::find(kRenderCommands, message.wParam) != std::end(kRenderCommands)) {
+    const WrappedRenderers wrapped(core_, policy_.wrapRenderer);
+    return next();
   }
   const desktop::LResult result = next();
   // Asking the host keeps the brackets right whatever state its button started in.

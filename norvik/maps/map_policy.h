@@ -2,9 +2,13 @@
 // plug-in. A manager is given one, and all of its maps follow it.
 #pragma once
 
+#include "host/sdk/renderer.h"
 #include "norvik/maps/user_dialog.h"
 
 namespace norvik {
+
+// A new wrapper around the renderer for the length of a render command, or null to leave it.
+using RendererWrap = Renderer* (*)(Renderer* renderer);
 
 struct MapPolicy {
   // What the value procedure is told.
@@ -19,6 +23,8 @@ struct MapPolicy {
   bool itemsWriteKeys;
   // The mouse over a rollup's background goes to the rollup's owner.
   bool forwardsMouse;
+  // The main window's hook wraps the renderers with it around the render commands.
+  RendererWrap wrapRenderer = nullptr;
 };
 
 inline constexpr MapPolicy kLibraryMaps{.timeChangedCode = PM_TIME_CHANGED,

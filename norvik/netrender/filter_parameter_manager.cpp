@@ -2,26 +2,11 @@
 
 #include <algorithm>
 
-#include "desktop/message_box.h"
 #include "host/sdk/interface.h"
 #include "host/sdk/track_view.h"
+#include "norvik/netrender/renderer_wrapper.h"
 
 namespace norvik {
-namespace {
-
-void ReportFailure(const NewImageFilter& filter, TimeValue t) {
-  const std::string text = "Error Executing " + filter.Description() + " in Frame " +
-                           std::to_string(t / GetTicksPerFrame());
-  Interface& core = *GetCOREInterface();
-  if (core.IsNetServer()) {
-    core.WriteNetworkLog(text);
-  } else {
-    desktop::MessageBox(core.GetMAXHWnd(), text, "Error");
-  }
-}
-
-}  // namespace
-
 bool FilterParameterManager::RegisterFilter(Class_ID id) {
   if (std::ranges::find(registered_, id) != registered_.end()) return false;
   registered_.push_back(id);
@@ -92,7 +77,7 @@ bool FilterParameterManager::RenderAll(TimeValue t, RendProgressCallback* progre
     const FilterResult result = filter->RenderFilter(progress);
     if (result == FilterResult::Stop) break;
     if (result == FilterResult::Failed) {
-      ReportFailure(*filter, t);
+      ReportFilterFailure(filter->Description(), t);
       return false;
     }
   }

@@ -18,6 +18,10 @@ TEST_F(Module, OffersTheBlockUnderBothSuperClassesAndKeepsTheOldContainerUnliste
   EXPECT_EQ(IsClassPlugged(0x200, kParamBlockClassID), nullptr);
 
   const int count = Exports().LibNumberClasses();
+  ASSERT_EQ(count, 4);
+  EXPECT_EQ(Exports().LibClassDesc(2)->ClassName(), "NVK Network Renderer");
+  const Ref<ReferenceTarget> wrapper = Exports().LibClassDesc(2)->Create();
+  EXPECT_EQ(wrapper->ClassID(), Class_ID(0x254440a7, 0x69b56f17));
   EXPECT_EQ(Exports().LibClassDesc(count), GetOldParameterBlockClassDesc());
   EXPECT_EQ(Exports().LibClassDesc(count + 1), nullptr);
   EXPECT_EQ(Exports().LibClassDesc(-1), nullptr);
