@@ -11,6 +11,7 @@
 #include "emberveil/zadav/zadav_system.h"
 #include "host/sdk/controls.h"
 #include "norvik/controls/custom_button.h"
+#include "norvik/controls/gradient_control.h"
 #include "norvik/netrender/filter_parameter_manager.h"
 
 namespace emberveil {
@@ -38,6 +39,7 @@ bool DllMain(ModuleHandle, ModuleReason reason) {
   if (reason == ModuleReason::Attach) {
     InitCustomControls();
     norvik::InitCustButton();
+    norvik::InitGradientControl();
   } else {
     // The library may outlive this module, and must keep nothing of it.
     norvik::GetFilterParameterManager().DeleteInstances();

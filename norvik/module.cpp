@@ -6,6 +6,7 @@
 #include "host/sdk/controls.h"
 #include "host/sdk/interface.h"
 #include "norvik/controls/custom_button.h"
+#include "norvik/controls/gradient_control.h"
 #include "norvik/maps/map_manager.h"
 #include "norvik/netrender/network_renderer.h"
 #include "norvik/params/bool_control.h"
@@ -43,6 +44,7 @@ bool DllMain(ModuleHandle, ModuleReason reason) {
   if (reason == ModuleReason::Attach) {
     InitCustomControls();
     InitCustButton();
+    InitGradientControl();
     if (!maps) maps.emplace(kMaps);
     if (!installer && GetCOREInterface()->IsNetServer()) installer.emplace();
   } else {
