@@ -22,18 +22,39 @@ using desktop::WindowHandle;
 enum Id : int { Size = 1, Count, Start, Tint, Kind, Side, Enabled, Image, Flat, Fade, Ramp, Map };
 
 constexpr ParameterDesc kRows[] = {
-    FloatRow(Size, "Size", {0, 100}, 5), IntRow(Count, "Count", {0, 10}, 2),
-    IntRow(Start, "Start", {0, 16000}), ColorRow(Tint, "Tint"),
-    IntRow(Kind, "Kind", {0, 2}),        IntRow(Side, "Side", {0, 1}),
-    BoolRow(Enabled, "Enabled"),         BoolRow(Image, "Image"),
-    BoolRow(Flat, "Flat"),               IntRow(Fade, "Fade", {0, 1}),
-    GradientRow(Ramp, "Ramp"),           TexmapRow(Map, "Map"),
+    FloatRow(Size, "Size", {0, 100}, 5),
+    IntRow(Count, "Count", {0, 10}, 2),
+    IntRow(Start, "Start", {0, 16000}),
+    ColorRow(Tint, "Tint"),
+    IntRow(Kind, "Kind", {0, 2}),
+    IntRow(Side, "Side", {0, 1}),
+    BoolRow(Enabled, "Enabled"),
+    BoolRow(Image, "Image"),
+    BoolRow(Flat, "Flat"),
+    IntRow(Fade, "Fade", {0, 1}),
+    GradientRow(Ramp, "Ramp"),
+    TexmapRow(Map, "Map"),
 };
 
 // Control ids.
 enum : int {
-  kSizeEdit = 1001, kSizeSpinner, kCountEdit, kCountSpinner, kStartEdit, kStartSpinner, kTint,
-  kKind, kSide, kEnabled, kImage, kFlat, kSoft, kHard, kRamp, kMap, kSizePin = 1100
+  kSizeEdit = 1001,
+  kSizeSpinner,
+  kCountEdit,
+  kCountSpinner,
+  kStartEdit,
+  kStartSpinner,
+  kTint,
+  kKind,
+  kSide,
+  kEnabled,
+  kImage,
+  kFlat,
+  kSoft,
+  kHard,
+  kRamp,
+  kMap,
+  kSizePin = 1100
 };
 
 MapLayout AllItems() {
@@ -166,6 +187,106 @@ TEST_F(ParamMapTest, EveryItemFitsItsRollup) {
   ASSERT_TRUE(rollup.Show({block.get()}));
   test::Screenshot(Page(), "rollup_every_item");
   EXPECT_TRUE(test::ClippedTexts(Page()).empty());
+}
+
+}  // namespace
+}  // namespace norvik
+
+namespace norvik {
+namespace {
+
+class CountRedraws : public RedrawViewsCallback {
+ public:
+  void proc(Interface&) override { ++count; }
+  int count = 0;
+};
+
+class Listener : public ParamMapUserDlg {
+ public:
+  explicit Listener(int answer) : answer_(answer) {}
+  int DlgProc(TimeValue, ParamMap*, WindowHandle, unsigned message, desktop::WParam wParam,
+              desktop::LParam) override {
+    heard.emplace_back(message, wParam);
+    return message == desktop::msg::kInitDialog ? answer_ : kIgnored;
+  }
+  std::vector<std::pair<unsigned, desktop::WParam>> heard;
+
+ private:
+  int answer_;
+};
+
+TEST_F(ParamMapTest, TellsTheUserObjectsAndRedrawsWhenAsked) {
+  ASSERT_TRUE(rollup.Show({block.get()}));
+  CountRedraws redraws;
+  core.RegisterRedrawViewsCallback(&redraws);
+  rollup->setUserValProc(
+      [](ParamMap&, unsigned code) { return code == PM_REMAPPED ? kRedrawViews : kIgnored; });
+  test::Click(Page(), kEnabled);
+  EXPECT_GT(redraws.count, 0);
+  core.UnRegisterRedrawViewsCallback(&redraws);
+
+  // An object that answers 0 at the start is not kept; one that is replaced is let go.
+  const auto refused = std::make_shared<Listener>(kIgnored);
+  rollup->setUserDlgClass(refused);
+  test::Click(Page(), kEnabled);
+  EXPECT_EQ(refused->heard.size(), 1u);
+  auto first = std::make_shared<Listener>(kHandled);
+  const std::weak_ptr<Listener> watch = first;
+  rollup->setUserDlgClass(std::move(first));
+  const auto second = std::make_shared<Listener>(kHandled);
+  rollup->setUserDlgClass(second);
+  EXPECT_TRUE(watch.expired());
+
+  // Each item's change reaches the object, and so does a request for help on a control.
+  test::Click(Page(), kEnabled);
+  EXPECT_NE(std::ranges::find(second->heard,
+                              std::pair<unsigned, desktop::WParam>{PM_ITEM_REMAPPED, Enabled}),
+            second->heard.end());
+  EXPECT_FALSE(GetParamMapManager()->helpRequest(desktop::GetDlgItem(Page(), kKind)));
+  rollup->setUserDlgProc([](TimeValue, ParamMap*, WindowHandle, unsigned message,
+                            desktop::WParam wParam, desktop::LParam) {
+    return message == PM_HELP_REQUEST && wParam == kKind ? kHandled : kIgnored;
+  });
+  EXPECT_TRUE(GetParamMapManager()->helpRequest(desktop::GetDlgItem(Page(), kKind)));
+}
+
+TEST_F(ParamMapTest, BracketsShowAnimateModeAndKeys) {
+  ASSERT_TRUE(rollup.Show({block.get()}));
+  const desktop::Rect size = desktop::GetDlgItemRect(Page(), kSizeEdit);
+  const desktop::Rect count = desktop::GetDlgItemRect(Page(), kCountEdit);
+  const auto corner = [&](const desktop::Rect& r) {
+    return test::Grab(Page()).ColorAt(r.left - 1, r.top - 1);
+  };
+  GetParamMapManager()->setAnimState(true);
+  EXPECT_EQ(corner(count), desktop::Rgb(255, 0, 0));
+  {
+    const AnimateMode animating(true);
+    Block().SetValue(Size, 0, core.GetTime(), 7.f);
+  }
+  rollup->setTime(core.GetTime());
+  EXPECT_EQ(corner(size), desktop::Rgb(255, 0, 255));
+  GetParamMapManager()->setAnimState(false);
+  EXPECT_EQ(corner(size), desktop::Rgb(0, 0, 255));
+  EXPECT_NE(corner(count), desktop::Rgb(255, 0, 0));
+}
+
+TEST_F(ParamMapTest, OfTwoMapsOnOneWindowTheNewerHearsFirstUntilItGoes) {
+  const MapLayout layout = AllItems();
+  desktop::OwnedWindow window(desktop::CreateDialogParam(layout.dialog, desktop::kNoWindow, {}));
+  const Ref<ParameterBlock> other = CreateParameterBlock(0, kRows, 1);
+  ParamMapManager& manager = *GetParamMapManager();
+  ParamMap* older = manager.CreateParamMap(layout.items, block.get(), window.Get());
+  ParamMap* newer = manager.CreateParamMap(layout.items, other.get(), window.Get());
+  ASSERT_TRUE(older && newer);
+  test::Click(window.Get(), kEnabled);
+  EXPECT_EQ(other->Read<int>(Enabled), 1);
+  EXPECT_EQ(Block().Read<int>(Enabled), 0);
+  manager.DestroyParamMap(newer);
+  EXPECT_FALSE(manager.checkPMPointer(newer));
+  test::Click(window.Get(), kHard);
+  EXPECT_EQ(Block().Read<int>(Fade), 1);
+  EXPECT_EQ(other->Read<int>(Fade), 0);
+  manager.DestroyParamMap(older);
 }
 
 }  // namespace
