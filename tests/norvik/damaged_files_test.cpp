@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "norvik/gradient/gradient.h"
+#include "norvik/gradient/gradient_file.h"
 #include "norvik/objfile/obj_load.h"
 #include "norvik/objfile/obj_save.h"
 #include "norvik/params/bool_control.h"
@@ -79,6 +80,47 @@ TEST_F(DamagedFile, OfAWholeGraphGivesAnErrorOrAUsableObject) {
     if (root) Use(*Ref(new Owner(root.get()))->GetReference(0));
     return static_cast<bool>(root);
   });
+}
+
+// A gradient's lists read from a file, or else as they were.
+template <class Parse>
+void ExpectGradientSurvives(const Bytes& good, Parse parse) {
+  GradientColorList before;
+  before.keys = {{{.position = 0.5f, .id = 4}, {0, 1, 0}}};
+  GradientAlphaList beforeAlpha;
+  beforeAlpha.keys = {{{.position = 0.25f, .id = 2}, 0.5f}};
+  test::ExpectSurvivesDamage(good, [&](const Bytes& bytes) {
+    GradientColorList colors = before;
+    GradientAlphaList alphas = beforeAlpha;
+    if (!parse(bytes, colors, alphas)) {
+      EXPECT_EQ(colors, before);
+      EXPECT_EQ(alphas, beforeAlpha);
+      return false;
+    }
+    for (const float x : {0.f, 0.3f, 1.f}) {
+      EXPECT_TRUE(IsFiniteNumber(colors.Evaluate(x)));
+      EXPECT_TRUE(std::isfinite(alphas.Evaluate(x)));
+    }
+    return true;
+  });
+}
+
+TEST_F(DamagedFile, OfAGradientLeavesTheListsOrGivesUsableOnes) {
+  GradientColorList colors;
+  colors.keys = {{{.position = 0, .type = 1, .id = 1, .multiplier = 2}, {2, 0, 0}},
+                 {{.position = 1, .id = 2}, {0, 0, 1}}};
+  GradientAlphaList alphas;
+  alphas.keys = {{{.position = 0.5f, .id = 1}, 0.5f}};
+  ExpectGradientSurvives(GradientFileBytes(&colors, &alphas),
+                         [](const Bytes& bytes, auto& c, auto& a) {
+                           return ParseGradientFile(bytes, {&c, &a}).has_value();
+                         });
+}
+
+TEST_F(DamagedFile, OfForeignKeysLeavesTheColoursOrGivesUsableOnes) {
+  ExpectGradientSurvives(
+      Lay(2, 0u, 255u, 0u, 0u, 301u, 0u, 0u, 255u),
+      [](const Bytes& bytes, auto& c, auto&) { return ParseForeignKeyFile(bytes, &c); });
 }
 
 }  // namespace
