@@ -209,7 +209,7 @@ class GradientControl {
       face_.reset(CreateDib(size.width, size.height, 24));
     }
     if (!face_) return;
-    DrawFace(face_.get(), HasKeys(), true);
+    DrawFace(face_.get(), HasKeys(), HasKeys());
     InvalidateRect(window_);
   }
 

@@ -49,11 +49,13 @@ Picture OpenFolder() {
       .Polyline({{1, 14}, {1, 4}, {6, 4}, {8, 6}, {15, 6}, {15, 8}}, colors::kDarkShadow);
 }
 
+// A floppy disk: a shutter at the top and a label below it.
 Picture Disk() {
   return Picture(kFilePictureSize.width, kFilePictureSize.height)
-      .FillRect({2, 1}, {16, 15}, kDiskInk, 1)
-      .FillRect({5, 1}, {13, 6}, colors::kWhite)
-      .FillRect({5, 9}, {13, 15}, colors::kLight);
+      .FillPolygon({{2, 1}, {14, 1}, {16, 3}, {16, 15}, {2, 15}}, kDiskInk)
+      .FillRect({5, 1}, {12, 6}, colors::kButtonShadow)
+      .FillRect({9, 2}, {11, 5}, kDiskInk)
+      .FillRect({4, 9}, {14, 15}, colors::kWhite);
 }
 
 // Open, open disabled, save, save disabled.
@@ -426,7 +428,8 @@ DropAnswer AskCopyOrSwap(WindowHandle target) {
   static const DialogTemplate kQuestion{
       kCopyOrSwapId,
       "Copy or Swap Gradients",
-      {desktop::rows::Line({desktop::rows::Button("Copy", kIdOk).Default(),
+      {desktop::rows::Text("Copy the dragged gradient here, or swap the two?"),
+       desktop::rows::Line({desktop::rows::Button("Copy", kIdOk).Default(),
                             desktop::rows::Button("Swap", 3),
                             desktop::rows::Button("Cancel", kIdCancel)})}};
   const LResult answer = DialogBoxParam(

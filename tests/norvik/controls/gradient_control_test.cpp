@@ -176,7 +176,11 @@ TEST_F(GradientControlTest, CopiesOrSwapsAGradientDroppedOnAnother) {
   AddKey(0.25f, {0, 1, 0}, kB);
   const GradientColorList a = Colors(kA), b = Colors(kB);
 
-  ui.OnNextDialog([](WindowHandle question) { test::Click(question, 3); });
+  ui.OnNextDialog([](WindowHandle question) {
+    test::Screenshot(question, "gradient_copy_or_swap");
+    EXPECT_TRUE(test::ClippedTexts(question).empty());
+    test::Click(question, 3);
+  });
   test::Drag(Control(kA), {20, 4}, Control(kB), {20, 4}, keys::kAlt);
   EXPECT_EQ(Colors(kA), b);
   EXPECT_EQ(Colors(kB), a);

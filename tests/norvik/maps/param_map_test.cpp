@@ -174,7 +174,10 @@ TEST_F(ParamMapTest, AGradientEditedInTheEditorReachesTheParameter) {
   test::PickColor(desktop::Rgb(0, 255, 0));
   EXPECT_EQ(Block().GetAColorGradient(Ramp)->GetColorList().keys[0].value, (Color{0, 1, 0}));
   test::Close(test::FindColorPicker());
+  test::ClickAt(colors, {width - 12, 4});
+  test::Screenshot(editor, "gradient_editor_keys");
 
+  ASSERT_EQ(Block().GetAColorGradient(Ramp)->GetColorList().keys.size(), 2u);
   test::Click(editor, editor::kReset);
   EXPECT_TRUE(Block().GetAColorGradient(Ramp)->GetColorList().keys.empty());
   test::Screenshot(editor, "gradient_editor");
