@@ -292,5 +292,51 @@ TEST_F(ParamMapTest, OfTwoMapsOnOneWindowTheNewerHearsFirstUntilItGoes) {
   manager.DestroyParamMap(older);
 }
 
+TEST_F(ParamMapTest, TheOlderFormKeysTheParameterItselfInAnimateMode) {
+  ParamMapManager older(kOlderMaps);
+  const MapLayout layout = AllItems();
+  desktop::OwnedWindow window(desktop::CreateDialogParam(layout.dialog, desktop::kNoWindow, {}));
+  ParamMap* map = older.CreateParamMap(layout.items, block.get(), window.Get());
+  ASSERT_NE(map, nullptr);
+  std::vector<unsigned> codes;
+  map->setUserValProc([&](ParamMap&, unsigned code) {
+    codes.push_back(code);
+    return kIgnored;
+  });
+  core.SetTime(800);
+  {
+    const AnimateMode animating(true);
+    test::Type(window.Get(), kSizeEdit, "40");
+  }
+  EXPECT_FLOAT_EQ(Block().Read<float>(Size, 800), 40);
+  EXPECT_FLOAT_EQ(Block().Read<float>(Size, 0), 5);
+  test::Type(window.Get(), kCountEdit, "3");
+  EXPECT_EQ(Block().Read<int>(Count, 0), 3);
+  EXPECT_NE(std::ranges::find(codes, kOldTimeChanged), codes.end());
+  EXPECT_NE(std::ranges::find(codes, kOldRemapped), codes.end());
+  EXPECT_EQ(std::ranges::find(codes, PM_REMAPPED), codes.end());
+  older.DestroyParamMap(map);
+}
+
+TEST_F(ParamMapTest, ShowsOddValuesAsTheyAreAndOutlivesItsBlock) {
+  Block().SetValue(Fade, 0, 0, 5);
+  ASSERT_TRUE(rollup.Show({block.get()}));
+  // A choice beyond the buttons checks none.
+  EXPECT_FALSE(desktop::IsDlgButtonChecked(Page(), kSoft));
+  EXPECT_FALSE(desktop::IsDlgButtonChecked(Page(), kHard));
+  EXPECT_EQ(test::TextOf(Page(), kMap), "NONE");
+
+  // A colour pick is one undo step of its own name.
+  test::PickColor(Page(), kTint, desktop::Rgb(0, 0, 255));
+  EXPECT_EQ(theHold.UndoName(), "Color Change");
+
+  // With its block gone the map does nothing, and says nothing.
+  block = nullptr;
+  test::Click(Page(), kEnabled);
+  test::DragSpinner(Page(), kSizeSpinner, 2);
+  test::Click(Page(), kSizePin);
+  EXPECT_EQ(rollup->getIPBlock(), nullptr);
+}
+
 }  // namespace
 }  // namespace norvik
