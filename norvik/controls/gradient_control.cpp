@@ -99,6 +99,9 @@ Controls& Live() {
 
 GradientControl* Find(WindowHandle window);
 
+// A parent may destroy any control when it hears from one, so a loop that notifies goes by window.
+std::vector<WindowHandle> LiveWindows();
+
 class GradientControl {
  public:
   explicit GradientControl(WindowHandle window) : window_(window) {
@@ -332,8 +335,9 @@ class GradientControl {
     Redraw();
     const WindowHandle self = window_;
     if (!ownsColors_ || !ownsAlphas_) {
-      for (GradientControl* other : std::vector(Live().all)) {
-        if (other == this || !Find(other->window_)) continue;
+      for (const WindowHandle window : LiveWindows()) {
+        GradientControl* other = Find(window);
+        if (!other || other == this) continue;
         if (other->colors_ == colors_ || other->alphas_ == alphas_) {
           other->Redraw();
           other->Notify(GCN_GRADIENTREPLACED, 0);
@@ -529,7 +533,7 @@ class GradientControl {
   // ---- The mouse
   void BecomeActive() {
     Live().active = window_;
-    for (GradientControl* other : std::vector(Live().all)) {
+    for (GradientControl* other : Live().all) {
       if (other != this) other->ClearSelection();
     }
   }
@@ -600,8 +604,8 @@ class GradientControl {
     lastX_ = x;
     for (const GradientControl* c : Live().all) d = c->LimitStep(d);
     if (d == 0) return;
-    for (GradientControl* c : std::vector(Live().all)) {
-      if (Find(c->window_)) c->MoveSelection(d);
+    for (const WindowHandle window : LiveWindows()) {
+      if (GradientControl* c = Find(window)) c->MoveSelection(d);
     }
   }
 
@@ -1123,6 +1127,12 @@ LResult GradientControl::Handle(unsigned message, WParam wParam, LParam lParam) 
     default:
       return 0;
   }
+}
+
+std::vector<WindowHandle> LiveWindows() {
+  std::vector<WindowHandle> windows;
+  for (const GradientControl* control : Live().all) windows.push_back(control->Window());
+  return windows;
 }
 
 GradientControl* Find(WindowHandle window) {
