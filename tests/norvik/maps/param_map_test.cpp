@@ -338,5 +338,19 @@ TEST_F(ParamMapTest, ShowsOddValuesAsTheyAreAndOutlivesItsBlock) {
   EXPECT_EQ(rollup->getIPBlock(), nullptr);
 }
 
+TEST_F(ParamMapTest, TheHooksOfTwoManagersChainOnTheMainWindow) {
+  ParamMapManager older(kOlderMaps);
+  core.RedrawViews(core.GetTime());
+  core.SetAnimateButton(true);
+  EXPECT_TRUE(GetParamMapManager()->getAnimState());
+  EXPECT_TRUE(older.getAnimState());
+  core.SetAnimateButton(false);
+  EXPECT_FALSE(older.getAnimState());
+  // Without image filters a render command passes through as it came.
+  bool rendered = false;
+  core.SendCommand(60010, [&] { rendered = true; });
+  EXPECT_TRUE(rendered);
+}
+
 }  // namespace
 }  // namespace norvik
