@@ -158,5 +158,30 @@ TEST_F(GradientEditorTest, SavesAndLoadsThroughItsFileDialogs) {
   EXPECT_EQ(loaded.GetColorList().keys.size(), 1u);
 }
 
+TEST_F(GradientEditorTest, ItsFieldsEditTheSelectedKey) {
+  AColorGradient red;
+  red.SetColor(0.5f, {1, 0, 0});
+  desktop::SendMessage(Control(), GC_LOADGRADIENT, desktop::ToParam(&red));
+  const WindowHandle editor = OpenEditor();
+  const WindowHandle colors = desktop::GetDlgItem(editor, editor::kColors);
+  const int width = desktop::GetClientRect(colors).Width();
+  test::ClickAt(colors, {4 + (width - 8) / 2, 4});
+  EXPECT_FALSE(desktop::IsWindowEnabled(desktop::GetDlgItem(editor, editor::kOutTangentEdit)));
+
+  test::Click(editor, editor::kSmooth);
+  test::Type(editor, editor::kPositionEdit, "0.25");
+  test::Type(editor, editor::kMultiplierEdit, "2");
+  test::Type(editor, editor::kOutTangentEdit, "0.5");
+  AColorGradient stored;
+  desktop::SendMessage(Control(), GC_STOREGRADIENT, desktop::ToParam(&stored));
+  ASSERT_EQ(stored.GetColorList().keys.size(), 1u);
+  const GradientColorNode& key = stored.GetColorList().keys[0];
+  EXPECT_EQ(key.type, kSmoothKey);
+  EXPECT_FLOAT_EQ(key.position, 0.25f);
+  EXPECT_FLOAT_EQ(key.multiplier, 2);
+  EXPECT_EQ(key.value, (Color{2, 0, 0}));
+  EXPECT_FLOAT_EQ(key.outTangent, 0.5f);
+}
+
 }  // namespace
 }  // namespace norvik
