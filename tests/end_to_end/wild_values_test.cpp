@@ -136,7 +136,9 @@ TEST_P(WildValues, EveryNumberGivesAPictureOrAnError) {
   const Bitmap without = RenderDescription(GetParam().without, kFrame);
   RealHost host;
   host.Describe(GetParam().scene);
-  if (!kSanitized) EXPECT_GT(DifferingShare(host.Render(kFrame), without), 0.01);
+  if (!kSanitized) {
+    EXPECT_GT(DifferingShare(host.Render(kFrame), without), 0.01);
+  }
   Animatable& subject = *host.NodeNamed("Subject").GetObjectRef();
 
   int swept = 0;
