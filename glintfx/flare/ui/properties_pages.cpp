@@ -8,8 +8,8 @@ namespace {
 
 using namespace norvik::items;
 using norvik::MapRow;
-using norvik::Pid;
 using norvik::MapRows;
+using norvik::Pid;
 using norvik::SpinnerRange;
 namespace ids = properties_ids;
 

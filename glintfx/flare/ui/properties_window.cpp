@@ -72,7 +72,10 @@ void PropertiesWindow::Open(desktop::WindowHandle parent) {
       PropertiesWindowLayout().dialog, parent,
       [this](desktop::WindowHandle window, unsigned message, desktop::WParam wParam,
              desktop::LParam lParam) { return Proc(window, message, wParam, lParam); });
-  if (IsOpen()) desktop::ShowWindow(window_, true);
+  if (!IsOpen()) return;
+  tabs_.Init(window_);
+  CreateMaps();
+  desktop::ShowWindow(window_, true);
 }
 
 void PropertiesWindow::Close() {
@@ -95,7 +98,6 @@ void PropertiesWindow::Init(desktop::WindowHandle window) {
       control->SetTooltip(button.tip);
     }
   }
-  CreateMaps();
 }
 
 void PropertiesWindow::CreateMaps() {

@@ -29,11 +29,9 @@ void TabPageHelper::Select(int index) {
   desktop::ShowWindow(windows_[current_], true);
 }
 
-void TabPageHelper::Proc(desktop::WindowHandle dialog, unsigned message, desktop::WParam,
+void TabPageHelper::Proc(desktop::WindowHandle, unsigned message, desktop::WParam,
                          desktop::LParam lParam) {
-  if (message == desktop::msg::kInitDialog) {
-    Init(dialog);
-  } else if (message == desktop::msg::kNotify) {
+  if (message == desktop::msg::kNotify) {
     const auto& note = *desktop::PointerOf<const desktop::Notification>(lParam);
     if (note.id == tabId_ && note.code == desktop::NotifyCode::TabChanged) {
       Select(desktop::GetCurSel(note.from));

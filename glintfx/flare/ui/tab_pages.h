@@ -17,6 +17,9 @@ class TabPageHelper {
 
   TabPageHelper(int tabId, std::vector<Page> pages) : tabId_(tabId), pages_(std::move(pages)) {}
 
+  // Makes the tabs and the pages in a dialog that has been made: tabs added while the dialog is
+  // being initialised do not show.
+  void Init(desktop::WindowHandle dialog);
   // The owning dialog passes on every message.
   void Proc(desktop::WindowHandle dialog, unsigned message, desktop::WParam wParam,
             desktop::LParam lParam);
@@ -29,7 +32,6 @@ class TabPageHelper {
   int Current() const { return current_; }
 
  private:
-  void Init(desktop::WindowHandle dialog);
   void Select(int index);
 
   int tabId_;
