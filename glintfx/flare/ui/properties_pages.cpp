@@ -135,57 +135,59 @@ PropertiesPage FadePage() {
 }
 
 PropertiesPage ParticlePage() {
-  return {"Particle Magic",
-          {205,
-           "Particle Magic",
-           {IntSpinner(P::ParticleLife, "Life:", 1576, 1577, 0, kMaxCount),
-            Line({Group("Color", {CheckBox(P::ParticleColorRandomOn, "Random", 1578),
-                                  Spin(P::ParticleHueVariation, "Hue:", 1579, 1580),
-                                  Spin(P::ParticleSaturationVariation, "Saturation:", 1581, 1582),
-                                  Spin(P::ParticleValueVariation, "Value:", 1583, 1584)}),
-                  Column({Group("Intensity",
-                                {Switch(P::ParticleIntensityRandomOn, "Random:", 1585,
-                                        Spin(P::ParticleIntensityVariation, "", 1586, 1587))}),
-                          Group("Rotation",
-                                {Switch(P::ParticleRotationRandomOn, "Random:", 1588,
-                                        Spin(P::ParticleRotationVariation, "", 1589, 1590)),
-                                 Spin(P::ParticleRotationSpeed, "Speed:", 1591, 1592, kAny)})})}),
-            Spin(P::ParticleRandomSeed, "Seed:", 1593, 1594, {0, kLimit, 0.0147f})}},
-          {{PageArray::Block, FlareBlock::Globals}}};
+  return {
+      "Particle Magic",
+      {205,
+       "Particle Magic",
+       {Line(
+           {Column({Group("Particles",
+                          {IntSpinner(P::ParticleLife, "Life:", 1576, 1577, 0, kMaxCount),
+                           Spin(P::ParticleRandomSeed, "Seed:", 1593, 1594, {0, kLimit, 0.0147f})}),
+                    Group("Color", {CheckBox(P::ParticleColorRandomOn, "Random", 1578),
+                                    Spin(P::ParticleHueVariation, "Hue:", 1579, 1580),
+                                    Spin(P::ParticleSaturationVariation, "Saturation:", 1581, 1582),
+                                    Spin(P::ParticleValueVariation, "Value:", 1583, 1584)})}),
+            Column(
+                {Group("Intensity", {Switch(P::ParticleIntensityRandomOn, "Random:", 1585,
+                                            Spin(P::ParticleIntensityVariation, "", 1586, 1587))}),
+                 Group("Rotation",
+                       {Switch(P::ParticleRotationRandomOn, "Random:", 1588,
+                               Spin(P::ParticleRotationVariation, "", 1589, 1590)),
+                        Spin(P::ParticleRotationSpeed, "Speed:", 1591, 1592, kAny)})})})}},
+      {{PageArray::Block, FlareBlock::Globals}}};
 }
 
 PropertiesPage GlowPage() {
   using G = GlowParam;
   using O = OuterGlowParam;
-  return {
-      "Glow && Outer Glow",
-      {187,
-       "Glow && Outer Glow",
-       {Line({Column({ElementHeading(P::Glow, "Glow", 1321, ElementPicture::Glow),
-                      Spin(G::Intensity, "Intensity:", 1322, 1323).InPart(1),
-                      Spin(G::Depth, "Depth:", 1324, 1325).InPart(1),
-                      Spin(G::Radius, "Radius:", 1326, 1327, {0, kLimit, 0.05f}).InPart(1),
-                      Spin(G::Whiteness, "Whiteness:", 1328, 1329, kUnit).InPart(1),
-                      FadeTypeRadio(Index(G::FadeType), 1330, 1331, 1332).InPart(1)}),
-              Column({ElementHeading(P::OuterGlow, "Outer Glow", 1333, ElementPicture::OuterGlow),
-                      Spin(O::Intensity, "Intensity:", 1334, 1335).InPart(2),
-                      Spin(O::Density, "Density:", 1336, 1337).InPart(2),
-                      Spin(O::Brightness, "Brightness:", 1338, 1339).InPart(2),
-                      Spin(O::Radius, "Radius:", 1340, 1341).InPart(2),
-                      ColorSwatch(O::Color, "Color:", 1342).InPart(2),
-                      FadeTypeRadio(Index(O::FadeType), 1343, 1344, 1345).InPart(2)})})}},
-      {{PageArray::Block, FlareBlock::Globals, true},
-       {PageArray::Block, FlareBlock::Glow, true},
-       {PageArray::Block, FlareBlock::OuterGlow, true}}};
+  return {"Glow && Outer Glow",
+          {187,
+           "Glow && Outer Glow",
+           {Line({ElementHeading(P::Glow, "Glow", 1321, ElementPicture::Glow),
+                  ElementHeading(P::OuterGlow, "Outer Glow", 1333, ElementPicture::OuterGlow)}),
+            Line({Group("Glow", {Spin(G::Intensity, "Intensity:", 1322, 1323),
+                                 Spin(G::Depth, "Depth:", 1324, 1325),
+                                 Spin(G::Radius, "Radius:", 1326, 1327, {0, kLimit, 0.05f}),
+                                 Spin(G::Whiteness, "Whiteness:", 1328, 1329, kUnit),
+                                 FadeTypeRadio(Index(G::FadeType), 1330, 1331, 1332)})
+                      .InPart(1),
+                  Group("Outer Glow", {Spin(O::Intensity, "Intensity:", 1334, 1335),
+                                       Spin(O::Density, "Density:", 1336, 1337),
+                                       Spin(O::Brightness, "Brightness:", 1338, 1339),
+                                       Spin(O::Radius, "Radius:", 1340, 1341),
+                                       ColorSwatch(O::Color, "Color:", 1342),
+                                       FadeTypeRadio(Index(O::FadeType), 1343, 1344, 1345)})
+                      .InPart(2)})}},
+          {{PageArray::Block, FlareBlock::Globals, true},
+           {PageArray::Block, FlareBlock::Glow, true},
+           {PageArray::Block, FlareBlock::OuterGlow, true}}};
 }
 
 // A page of one element: its switch in the Globals, then its own block.
 PropertiesPage ElementPage(std::string label, int dialog, MapRow heading, FlareBlock block,
                            const MapRows& rows) {
   return {label,
-          {dialog,
-           label,
-           {heading, rows.size() > 8 ? Grid(2, rows).InPart(1) : Column(rows).InPart(1)}},
+          {dialog, label, {heading, Grid(2, rows).InPart(1)}},
           {{PageArray::Block, FlareBlock::Globals, true}, {PageArray::Block, block, true}}};
 }
 
