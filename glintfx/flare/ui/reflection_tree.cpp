@@ -286,6 +286,8 @@ void ReflectionGroupDlgProc::DeleteSelection() {
                             desktop::BoxButtons::YesNo) != desktop::BoxAnswer::Yes) {
       return;
     }
+    // The flare may have gone while the question was open.
+    if (!Flare()) return;
     ShowReflection(-1, -1);
     flare.RemoveReflectionSet(set);
     Fill();

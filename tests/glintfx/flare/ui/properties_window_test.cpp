@@ -92,14 +92,29 @@ TEST_F(PropertiesWindowTest, OpensOnceAndFollowsTheEditedFlare) {
   EXPECT_EQ(Editor().Properties().Object(), nullptr);
   EXPECT_EQ(MapArray(0, 0), nullptr);
 
+  // Closing keeps what was changed, and the next selection opens the window again.
   Edit(*flare);
+  test::Type(Page(0), 1633, "2.5");
   test::Click(window, desktop::kIdOk);
   EXPECT_EQ(test::CountDialogs(145), 0);
-  EXPECT_EQ(flare->ReadStar(0, 0).Float(StarParam::Intensity),
-            flare->ReadStar(0, 0).Float(StarParam::Intensity));
+  EXPECT_EQ(flare->Read(FlareBlock::Globals, 0).Float(GlobalsParam::MasterIntensity), 2.5f);
   window = OpenProperties();
   EXPECT_EQ(test::CountDialogs(145), 1);
   EXPECT_TRUE(desktop::IsWindowEnabled(desktop::GetDlgItem(Page(0), 1633)));
+}
+
+TEST_F(PropertiesWindowTest, ShowsAndUsesTheRanges) {
+  const WindowHandle page = Page(0);
+  test::Click(page, 1626);
+  test::Click(page, 1660);
+  test::Click(page, 1659);
+  EXPECT_TRUE(flare->Ranges().showAttenuation);
+  EXPECT_TRUE(flare->Ranges().showRadius);
+  EXPECT_TRUE(flare->Ranges().useRadius);
+  EXPECT_EQ(flare->Read(FlareBlock::Globals, 0).Bool(GlobalsParam::RadiusOn), true);
+  StopEditing(*flare);
+  EXPECT_FALSE(desktop::IsWindowEnabled(desktop::GetDlgItem(page, 1626)));
+  EXPECT_FALSE(desktop::IsWindowEnabled(desktop::GetDlgItem(page, 1660)));
 }
 
 TEST_F(PropertiesWindowTest, LoadsAndSavesThroughTheSettingsFiles) {
