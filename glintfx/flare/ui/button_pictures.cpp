@@ -1,5 +1,6 @@
 #include "glintfx/flare/ui/button_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -54,8 +55,8 @@ Picture AnamorphicStreaks() {
   Picture picture(kSwitchSize, kSwitchSize);
   picture.Shade([](float x, float y) {
     const float across = std::abs(y - kMid), along = std::abs(x - kMid);
-    const float streak = along > 19 ? 0 : (1 - along / 19) * Falloff(across, 2.5f);
-    return Light({0.2f, 0.45f, 1}, streak);
+    const float streak = along > 19 ? 0 : std::sqrt(1 - along / 19) * Falloff(across, 4);
+    return Light({0.25f, 0.5f, 1}, std::min(1.4f * streak, 1.f));
   });
   return picture.FillCircle({kMid, kMid}, 2.5f, Ink(0.85f, 0.9f, 1));
 }
