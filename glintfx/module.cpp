@@ -9,6 +9,7 @@
 #include "glintfx/filter/render_params.h"
 #include "glintfx/flare/model/flare_classes.h"
 #include "glintfx/flare/model/old_layout.h"
+#include "glintfx/flare/ui/flare_editor.h"
 #include "glintfx/lights/obj_light.h"
 #include "glintfx/lights/particle_light.h"
 #include "glintfx/lights/pick_kinds.h"
@@ -68,6 +69,7 @@ bool DllMain(ModuleHandle, ModuleReason reason) {
     InitCustomControls();
     MakeVRendParams();
     if (!maps) maps.emplace(kMaps);
+    RegisterFlareEditor();
   } else {
     UnregisterEditors();
     maps.reset();
