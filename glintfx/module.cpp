@@ -9,6 +9,8 @@
 #include "glintfx/filter/render_params.h"
 #include "glintfx/flare/model/flare_classes.h"
 #include "glintfx/flare/model/old_layout.h"
+#include "glintfx/flare/ui/preview_services.h"
+#include "glintfx/flare/ui/preview_window.h"
 #include "glintfx/lights/obj_light.h"
 #include "glintfx/lights/particle_light.h"
 #include "glintfx/lights/pick_kinds.h"
@@ -68,7 +70,11 @@ bool DllMain(ModuleHandle, ModuleReason reason) {
     InitCustomControls();
     MakeVRendParams();
     if (!maps) maps.emplace(kMaps);
+    RegisterPreviewClass();
+    SetFlareServices(MakeFlareServices());
   } else {
+    SetFlareServices(nullptr);
+    UnregisterPreviewClass();
     UnregisterEditors();
     maps.reset();
     DropVRendParams();
