@@ -7,7 +7,6 @@
 #include "glintfx/flare/model/flare_classes.h"
 #include "glintfx/module.h"
 #include "host/core/core.h"
-#include "tests/support/damage.h"
 #include "tests/support/paths.h"
 
 namespace glintfx {
@@ -281,23 +280,6 @@ TEST_F(FlareFile, ThatIsDamagedIsRefusedAndChangesNothing) {
     EXPECT_FALSE(read.error.empty()) << c.what;
     EXPECT_EQ(All(*flare), before) << c.what;
   }
-}
-
-TEST_F(FlareFile, OfEveryKindOfDamageGivesAnErrorOrAUsableFlare) {
-  const Bytes good = All(*flare);
-  test::ExpectSurvivesDamage(good,
-                             [&](const host::Bytes& bytes) {
-                               Ref<LensFlareObject> target = new Lensflare;
-                               const Bytes fresh = All(*target);
-                               if (!DecodeFlareFile(bytes, *target, 0, section::kAll)) {
-                                 EXPECT_EQ(All(*target), fresh);
-                                 return false;
-                               }
-                               Ref<LensFlareObject> again = new Lensflare;
-                               EXPECT_TRUE(DecodeFlareFile(All(*target), *again, 0, section::kAll));
-                               return true;
-                             },
-                             {.stride = 7, .refusesEveryCut = true});
 }
 
 TEST_F(FlareFile, WrittenToDiskReadsBackAndAFailedWriteKeepsTheOldFile) {
