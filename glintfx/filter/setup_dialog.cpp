@@ -1,14 +1,14 @@
 #include "glintfx/filter/setup_dialog.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "desktop/controls.h"
 #include "desktop/dialog.h"
 #include "glintfx/filter/lens_filter.h"
-#include "glintfx/flare/model/flare_classes.h"
+#include "glintfx/filter/settings_page.h"
 #include "glintfx/passes/blur/blur_object.h"
-#include "glintfx/passes/glow/glow_object.h"
 #include "host/sdk/controls.h"
 #include "host/sdk/interface.h"
 #include "host/sdk/node.h"
@@ -18,19 +18,6 @@ namespace glintfx {
 namespace {
 
 using desktop::WindowHandle;
-
-// The two boxes of a scope word.
-struct ScopeBoxes {
-  Scope FilterConfig::*field;
-  int objects, hidden;
-};
-constexpr ScopeBoxes kScopes[] = {
-    {&FilterConfig::autoGlowScope, 1127, 1137},      {&FilterConfig::autoFlareScope, 1124, 1139},
-    {&FilterConfig::autoHighlightScope, 1123, 1138}, {&FilterConfig::glowScope, 1129, 1133},
-    {&FilterConfig::highlightScope, 1130, 1135},     {&FilterConfig::lensflareScope, 1136, 1125},
-    {&FilterConfig::distanceBlurScope, 1126, 1140},  {&FilterConfig::glowEdgesScope, 1132, 1134},
-    {&FilterConfig::motionBlurScope, 1144, 1145},
-};
 
 struct Switch {
   std::int32_t FilterConfig::*field;
@@ -66,22 +53,15 @@ constexpr int kColorBox = 1128, kColorSwatch = 1033, kVariationEdit = 1034,
               kVariationSpinner = 1054, kVariationLabel = 1155, kViewList = 1131,
               kLuminousEdit = 1038, kLuminousSpinner = 1057;
 
-desktop::Row ScopeGroup(const char* title, int objects, int hidden,
-                        std::vector<desktop::Row> more = {}) {
+// An effect's group: its two boxes, as the render dialog's page has them, and its own controls.
+desktop::Row ScopeGroup(Scope FilterConfig::*scope, std::vector<desktop::Row> more = {}) {
   using namespace desktop::rows;
-  std::vector<desktop::Row> rows = {Check("Render Objects", objects),
-                                    Check("Render Hidden Objects", hidden)};
+  const ScopeBoxes& boxes = *std::ranges::find(kScopeBoxes, scope, &ScopeBoxes::scope);
+  std::vector<desktop::Row> rows = {Check("Render Objects", boxes.objects),
+                                    Check("Render Hidden Objects", boxes.hiddenObjects)};
   rows.insert(rows.end(), more.begin(), more.end());
-  return Group(title, rows);
+  return Group(std::string(boxes.title), rows);
 }
-
-// The automatic effects and the distance blur need a helper in the scene; one that cannot be made
-// switches its effect off.
-struct NeededHelper {
-  Scope FilterConfig::*field;
-  Class_ID id;
-  int objectsBox;
-};
 
 class SetupDialog {
  public:
@@ -109,10 +89,7 @@ class SetupDialog {
 
   void Open(WindowHandle dialog) {
     FilterConfig& config = Config();
-    for (const ScopeBoxes& scope : kScopes) {
-      desktop::CheckDlgButton(dialog, scope.objects, config.*scope.field & kRenderObjects);
-      desktop::CheckDlgButton(dialog, scope.hidden, config.*scope.field & kRenderHiddenObjects);
-    }
+    ShowScopes(dialog, config);
     for (const Switch& item : kSwitches) {
       desktop::CheckDlgButton(dialog, item.box, config.*item.field != 0);
     }
@@ -178,11 +155,6 @@ class SetupDialog {
 
   void Apply(WindowHandle dialog) {
     FilterConfig& config = Config();
-    for (const ScopeBoxes& scope : kScopes) {
-      config.*scope.field =
-          (desktop::IsDlgButtonChecked(dialog, scope.hidden) ? kRenderHiddenObjects : 0) |
-          (desktop::IsDlgButtonChecked(dialog, scope.objects) ? kRenderObjects : 0);
-    }
     for (const Switch& item : kSwitches) {
       config.*item.field = desktop::IsDlgButtonChecked(dialog, item.box);
     }
@@ -193,17 +165,8 @@ class SetupDialog {
     config.luminous = 1 - spinners_[std::size(kFloats) + 1]->GetFVal();
     config.autoGlowColor = swatch_->GetColor();
 
-    const NeededHelper needed[] = {
-        {&FilterConfig::autoGlowScope, kAutoGlowClass.id, 1127},
-        {&FilterConfig::autoFlareScope, kAutoFlareClass.id, 1124},
-        {&FilterConfig::autoHighlightScope, kAutoHighLightClass.id, 1123},
-        {&FilterConfig::distanceBlurScope, kDistanceBlurClass.id, 1126},
-    };
-    for (const NeededHelper& helper : needed) {
-      if (config.*helper.field == 0 || filter_.EnsureHelperInScene(helper.id)) continue;
-      config.*helper.field = 0;
-      desktop::CheckDlgButton(dialog, helper.objectsBox, false);
-    }
+    // The automatic effects and the distance blur get their helpers, or are switched off.
+    ApplyScopes(dialog, filter_);
   }
 
   NVKLensIMF& filter_;
@@ -226,30 +189,30 @@ const desktop::DialogTemplate& SetupDialogTemplate() {
                   Group("Globals",
                         {Spinner("Luminous:", kLuminousEdit, kLuminousSpinner),
                          Text("for Lensflares && Highlights"), Check("Alpha Mask", 1143)}),
-                  ScopeGroup("Lensflare Objects", 1136, 1125,
+                  ScopeGroup(&FilterConfig::lensflareScope,
                              {Spinner("Min Intensity:", 1028, 1048)}),
-                  ScopeGroup("Highlight Objects", 1130, 1135,
+                  ScopeGroup(&FilterConfig::highlightScope,
                              {Spinner("Face Intensity:", 1035, 1053),
                               Spinner("Min Intensity:", 1036, 1055),
                               Spinner("Max Intensity:", 1037, 1056)}),
-                  ScopeGroup("Glow Objects", 1129, 1133),
-                  ScopeGroup("Glow Edges Objects", 1132, 1134, {Check("Alpha Mask", 1142)}),
-                  ScopeGroup("Motion Blur", 1144, 1145),
+                  ScopeGroup(&FilterConfig::glowScope),
+                  ScopeGroup(&FilterConfig::glowEdgesScope, {Check("Alpha Mask", 1142)}),
+                  ScopeGroup(&FilterConfig::motionBlurScope),
               }),
               Column({
-                  ScopeGroup("Automatic Lensflares", 1124, 1139,
+                  ScopeGroup(&FilterConfig::autoFlareScope,
                              {Spinner("Light Intensity:", 1027, 1047)}),
-                  ScopeGroup("Automatic Highlights", 1123, 1138,
+                  ScopeGroup(&FilterConfig::autoHighlightScope,
                              {Spinner("Face Intensity:", 1026, 1046),
                               Spinner("Min Intensity:", 1029, 1049),
                               Spinner("Max Intensity:", 1032, 1052)}),
-                  ScopeGroup("Automatic Glow", 1127, 1137,
+                  ScopeGroup(&FilterConfig::autoGlowScope,
                              {Spinner("Face Intensity:", 1030, 1050),
                               Spinner("Max Intensity:", 1031, 1051),
                               Field(Check("Color", kColorBox), Swatch(kColorSwatch)),
                               Field(Label("RGB Variation:", kVariationLabel),
                                     Spinner(kVariationEdit, kVariationSpinner))}),
-                  ScopeGroup("Distance Blur", 1126, 1140,
+                  ScopeGroup(&FilterConfig::distanceBlurScope,
                              {Field("View or Camera:", Combo(kViewList)),
                               Check("Use Non Clamped Colors", 1141)}),
               }),
