@@ -10,14 +10,21 @@
 #include "glintfx/flare/model/flare_classes.h"
 #include "glintfx/flare/model/old_layout.h"
 #include "glintfx/flare/ui/flare_editor.h"
+#include "glintfx/flare/ui/preview_services.h"
+#include "glintfx/flare/ui/preview_window.h"
+#include "glintfx/lights/light_rollups.h"
 #include "glintfx/lights/obj_light.h"
 #include "glintfx/lights/particle_light.h"
 #include "glintfx/lights/pick_kinds.h"
 #include "glintfx/namespace.h"
 #include "glintfx/passes/blur/blur_object.h"
+#include "glintfx/passes/blur/blur_rollup.h"
 #include "glintfx/passes/edges/edges_object.h"
+#include "glintfx/passes/edges/edges_rollup.h"
 #include "glintfx/passes/glow/glow_object.h"
+#include "glintfx/passes/glow/glow_rollup.h"
 #include "glintfx/passes/motion/motion_object.h"
+#include "glintfx/passes/motion/motion_rollup.h"
 #include "host/sdk/controls.h"
 #include "norvik/maps/map_manager.h"
 
@@ -64,13 +71,29 @@ constexpr norvik::MapPolicy kMaps = [] {
   return policy;
 }();
 
+void RegisterEffectEditors() {
+  const std::shared_ptr<ObjectEditor> glow = MakeGlowEditor();
+  RegisterEditor(kDistanceBlurClass.id, MakeDistanceBlurEditor());
+  RegisterEditor(kGlowClass.id, glow);
+  RegisterEditor(kAutoGlowClass.id, glow);
+  RegisterEditor(kEdgesGlowClass.id, MakeEdgesGlowEditor());
+  RegisterEditor(kMotionBlurClass.id, MakeMotionBlurEditor());
+  RegisterEditor(kObjLightClass.id, MakeObjLightEditor());
+  RegisterEditor(kParticleLightClass.id, MakeParticleLightEditor());
+}
+
 bool DllMain(ModuleHandle, ModuleReason reason) {
   if (reason == ModuleReason::Attach) {
     InitCustomControls();
     MakeVRendParams();
     if (!maps) maps.emplace(kMaps);
     RegisterFlareEditor();
+    RegisterEffectEditors();
+    RegisterPreviewClass();
+    SetFlareServices(MakeFlareServices());
   } else {
+    SetFlareServices(nullptr);
+    UnregisterPreviewClass();
     UnregisterEditors();
     maps.reset();
     DropVRendParams();

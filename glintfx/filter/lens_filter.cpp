@@ -1,5 +1,7 @@
 #include "glintfx/filter/lens_filter.h"
 
+#include "glintfx/filter/setup_dialog.h"
+
 #include <cstring>
 
 #include "glintfx/filter/stage_driver.h"
@@ -36,6 +38,10 @@ bool NVKLensIMF::SaveConfigure(void* record) const {
   if (record) std::memcpy(record, &config, sizeof config);
   return record != nullptr;
 }
+
+void NVKLensIMF::ShowAbout(desktop::WindowHandle parent) { RunAboutBox(parent); }
+
+bool NVKLensIMF::ShowControl(desktop::WindowHandle parent) { return RunSetupDialog(*this, parent); }
 
 bool NVKLensIMF::EnsureHelperInScene(Class_ID id) const {
   Interface& core = Max();

@@ -34,6 +34,10 @@ class NVKLensIMF : public ImageFilter {
     return kFilterCapMask | kFilterCapControl | kFilterCapFilter;
   }
 
+  void ShowAbout(desktop::WindowHandle parent) override;
+  // The set-up dialog; true after OK.
+  bool ShowControl(desktop::WindowHandle parent) override;
+
   unsigned ChannelsRequired() override;
   bool Render(desktop::WindowHandle videoPost) override;
   // From now on progress goes to the sink instead of a window.

@@ -1,7 +1,6 @@
 // The page "Glintwerk Settings" of the render dialog: which of the lens filter's effects run around
-// an ordinary render, and on which objects. It shares its control ids with the filter's set-up
-// dialog, whose further controls (intensities, colour, view) belong on this page once that dialog
-// exists.
+// an ordinary render, and on which objects. The filter's set-up dialog (setup_dialog.h) shows the
+// same boxes under the same ids, beside the intensities, the colour and the view.
 #pragma once
 
 #include <optional>

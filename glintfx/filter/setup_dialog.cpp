@@ -1,0 +1,264 @@
+#include "glintfx/filter/setup_dialog.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "desktop/controls.h"
+#include "desktop/dialog.h"
+#include "glintfx/filter/lens_filter.h"
+#include "glintfx/filter/settings_page.h"
+#include "glintfx/passes/blur/blur_object.h"
+#include "host/sdk/controls.h"
+#include "host/sdk/interface.h"
+#include "host/sdk/node.h"
+#include "norvik/base/scan_tree.h"
+
+namespace glintfx {
+namespace {
+
+using desktop::WindowHandle;
+
+struct Switch {
+  std::int32_t FilterConfig::*field;
+  int box;
+};
+constexpr Switch kSwitches[] = {
+    {&FilterConfig::autoGlowUseColor, 1128},
+    {&FilterConfig::useNonClampedColors, 1141},
+    {&FilterConfig::glowEdgesAlphaMask, 1142},
+    {&FilterConfig::flareAlphaMask, 1143},
+};
+
+struct FloatField {
+  float FilterConfig::*field;
+  int edit, spinner;
+  float min;
+};
+constexpr float kMaxIntensity = 10000;
+constexpr FloatField kFloats[] = {
+    {&FilterConfig::autoGlowFaceIntensity, 1030, 1050, 0},
+    {&FilterConfig::autoGlowMaxIntensity, 1031, 1051, 0},
+    {&FilterConfig::autoFlareLightIntensity, 1027, 1047, 0},
+    {&FilterConfig::autoHighlightFaceIntensity, 1026, 1046, 1},
+    {&FilterConfig::autoHighlightMinIntensity, 1029, 1049, 0},
+    {&FilterConfig::autoHighlightMaxIntensity, 1032, 1052, 0},
+    {&FilterConfig::highlightFaceIntensity, 1035, 1053, 0},
+    {&FilterConfig::highlightMinIntensity, 1036, 1055, 0},
+    {&FilterConfig::highlightMaxIntensity, 1037, 1056, 0},
+    {&FilterConfig::lensflareMinIntensity, 1028, 1048, 0},
+};
+
+constexpr int kColorBox = 1128, kColorSwatch = 1033, kVariationEdit = 1034,
+              kVariationSpinner = 1054, kVariationLabel = 1155, kViewList = 1131,
+              kLuminousEdit = 1038, kLuminousSpinner = 1057;
+
+// An effect's group: its two boxes, as the render dialog's page has them, and its own controls.
+desktop::Row ScopeGroup(Scope FilterConfig::*scope, std::vector<desktop::Row> more = {}) {
+  using namespace desktop::rows;
+  const ScopeBoxes& boxes = *std::ranges::find(kScopeBoxes, scope, &ScopeBoxes::scope);
+  std::vector<desktop::Row> rows = {Check("Render Objects", boxes.objects),
+                                    Check("Render Hidden Objects", boxes.hiddenObjects)};
+  rows.insert(rows.end(), more.begin(), more.end());
+  return Group(std::string(boxes.title), rows);
+}
+
+class SetupDialog {
+ public:
+  explicit SetupDialog(NVKLensIMF& filter) : filter_(filter) {}
+
+  desktop::LResult Proc(WindowHandle dialog, unsigned message, desktop::WParam wParam) {
+    switch (message) {
+      case desktop::msg::kInitDialog:
+        Open(dialog);
+        return 1;
+      case desktop::msg::kCommand:
+        Command(dialog, desktop::LowWord(wParam), desktop::HighWord(wParam));
+        return 1;
+      case desktop::msg::kDestroy:
+        spinners_.clear();
+        swatch_.reset();
+        return 0;
+      default:
+        return 0;
+    }
+  }
+
+ private:
+  FilterConfig& Config() { return filter_.config; }
+
+  void Open(WindowHandle dialog) {
+    FilterConfig& config = Config();
+    ShowScopes(dialog, config);
+    for (const Switch& item : kSwitches) {
+      desktop::CheckDlgButton(dialog, item.box, config.*item.field != 0);
+    }
+    for (const FloatField& item : kFloats) {
+      spinners_.push_back(SetupFloatSpinner(dialog, item.spinner, item.edit, item.min,
+                                            kMaxIntensity, config.*item.field));
+    }
+    spinners_.push_back(SetupIntSpinner(dialog, kVariationSpinner, kVariationEdit, 0, 255,
+                                        config.autoGlowColorVariation));
+    spinners_.push_back(
+        SetupFloatSpinner(dialog, kLuminousSpinner, kLuminousEdit, 0, 1, 1 - config.luminous));
+    swatch_ =
+        GetIColorSwatch(desktop::GetDlgItem(dialog, kColorSwatch), config.autoGlowColor, "Color");
+    EnableColor(dialog);
+    FillViews(dialog);
+  }
+
+  void EnableColor(WindowHandle dialog) {
+    const bool on = Config().autoGlowUseColor != 0;
+    for (const int id : {kColorSwatch, kVariationEdit, kVariationSpinner, kVariationLabel}) {
+      desktop::EnableDlgItem(dialog, id, on);
+    }
+  }
+
+  // The perspective view, the cameras and the Distance Blur helpers, which the stored name picks.
+  void FillViews(WindowHandle dialog) {
+    const WindowHandle list = desktop::GetDlgItem(dialog, kViewList);
+    desktop::ResetContent(list);
+    desktop::AddString(list, "Perspective");
+    int chosen = 0;
+    if (Interface* core = GetCOREInterface()) {
+      norvik::ScanTree scan;
+      for (const bool cameras : {true, false}) {
+        if (cameras) {
+          scan.ScanBySClassID(core->GetRootNode(), kCameraSuperClass);
+        } else {
+          scan.ScanByClassID(core->GetRootNode(), kDistanceBlurClass.id);
+        }
+        for (INode* node : scan) {
+          const int index = desktop::AddString(list, node->GetName());
+          if (node->GetName() == Config().viewName) chosen = index;
+        }
+      }
+    }
+    desktop::SetCurSel(list, chosen);
+    Config().SetViewName(desktop::GetString(list, chosen));
+  }
+
+  void Command(WindowHandle dialog, int id, int code) {
+    if (id == kColorBox) {
+      Config().autoGlowUseColor = desktop::IsDlgButtonChecked(dialog, kColorBox);
+      EnableColor(dialog);
+    } else if (id == kViewList && code == desktop::kSelectionChanged) {
+      const WindowHandle list = desktop::GetDlgItem(dialog, kViewList);
+      Config().SetViewName(desktop::GetString(list, desktop::GetCurSel(list)));
+    } else if (id == desktop::kIdOk) {
+      Apply(dialog);
+      desktop::EndDialog(dialog, 1);
+    } else if (id == desktop::kIdCancel) {
+      desktop::EndDialog(dialog, 0);
+    }
+  }
+
+  void Apply(WindowHandle dialog) {
+    FilterConfig& config = Config();
+    for (const Switch& item : kSwitches) {
+      config.*item.field = desktop::IsDlgButtonChecked(dialog, item.box);
+    }
+    for (std::size_t i = 0; i < std::size(kFloats); ++i) {
+      config.*kFloats[i].field = spinners_[i]->GetFVal();
+    }
+    config.autoGlowColorVariation = spinners_[std::size(kFloats)]->GetIVal();
+    config.luminous = 1 - spinners_[std::size(kFloats) + 1]->GetFVal();
+    config.autoGlowColor = swatch_->GetColor();
+
+    // The automatic effects and the distance blur get their helpers, or are switched off.
+    ApplyScopes(dialog, filter_);
+  }
+
+  NVKLensIMF& filter_;
+  std::vector<std::shared_ptr<ISpinnerControl>> spinners_;
+  std::shared_ptr<IColorSwatch> swatch_;
+};
+
+}  // namespace
+
+const desktop::DialogTemplate& SetupDialogTemplate() {
+  using namespace desktop::rows;
+  using host::rows::Spinner;
+  using host::rows::Swatch;
+  static const desktop::DialogTemplate layout{
+      115,
+      "Glintwerk",
+      {
+          Line({
+              Column({
+                  Group("Globals",
+                        {Spinner("Luminous:", kLuminousEdit, kLuminousSpinner),
+                         Text("for Lensflares && Highlights"), Check("Alpha Mask", 1143)}),
+                  ScopeGroup(&FilterConfig::lensflareScope,
+                             {Spinner("Min Intensity:", 1028, 1048)}),
+                  ScopeGroup(&FilterConfig::highlightScope,
+                             {Spinner("Face Intensity:", 1035, 1053),
+                              Spinner("Min Intensity:", 1036, 1055),
+                              Spinner("Max Intensity:", 1037, 1056)}),
+                  ScopeGroup(&FilterConfig::glowScope),
+                  ScopeGroup(&FilterConfig::glowEdgesScope, {Check("Alpha Mask", 1142)}),
+                  ScopeGroup(&FilterConfig::motionBlurScope),
+              }),
+              Column({
+                  ScopeGroup(&FilterConfig::autoFlareScope,
+                             {Spinner("Light Intensity:", 1027, 1047)}),
+                  ScopeGroup(&FilterConfig::autoHighlightScope,
+                             {Spinner("Face Intensity:", 1026, 1046),
+                              Spinner("Min Intensity:", 1029, 1049),
+                              Spinner("Max Intensity:", 1032, 1052)}),
+                  ScopeGroup(&FilterConfig::autoGlowScope,
+                             {Spinner("Face Intensity:", 1030, 1050),
+                              Spinner("Max Intensity:", 1031, 1051),
+                              Field(Check("Color", kColorBox), Swatch(kColorSwatch)),
+                              Field(Label("RGB Variation:", kVariationLabel),
+                                    Spinner(kVariationEdit, kVariationSpinner))}),
+                  ScopeGroup(&FilterConfig::distanceBlurScope,
+                             {Field("View or Camera:", Combo(kViewList)),
+                              Check("Use Non Clamped Colors", 1141)}),
+              }),
+          }),
+          OkCancel(),
+      }};
+  return layout;
+}
+
+const desktop::DialogTemplate& AboutDialogTemplate() {
+  using namespace desktop::rows;
+  static const desktop::DialogTemplate layout{
+      111,
+      "About Glintwerk Filter",
+      {
+          Heading("Glintwerk"),
+          Text("Version 1.0"),
+          Text("Lens flares, highlights, glows, glowing edges, motion blur and distance blur "
+               "for the rendered frame."),
+          Text("Written by the Glintwerk authors."),
+          OkCancel(),
+      }};
+  return layout;
+}
+
+bool RunSetupDialog(NVKLensIMF& filter, WindowHandle parent) {
+  // The dialog works on the filter's own record: the colour switch and the view take effect at
+  // once, the rest on OK.
+  SetupDialog setup(filter);
+  return desktop::DialogBoxParam(
+             SetupDialogTemplate(), parent,
+             [&setup](WindowHandle dialog, unsigned message, desktop::WParam wParam,
+                      desktop::LParam) { return setup.Proc(dialog, message, wParam); }) == 1;
+}
+
+void RunAboutBox(WindowHandle parent) {
+  desktop::DialogBoxParam(AboutDialogTemplate(), parent,
+                          [](WindowHandle dialog, unsigned message, desktop::WParam wParam,
+                             desktop::LParam) -> desktop::LResult {
+                            if (message != desktop::msg::kCommand) return 0;
+                            const int id = desktop::LowWord(wParam);
+                            if (id == desktop::kIdOk || id == desktop::kIdCancel) {
+                              desktop::EndDialog(dialog, id == desktop::kIdOk);
+                            }
+                            return 1;
+                          });
+}
+
+}  // namespace glintfx
