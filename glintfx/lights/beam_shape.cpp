@@ -5,8 +5,10 @@
 namespace glintfx {
 namespace {
 
-// The square root of a sample's weight at a point, but for the receiving surface's part in it.
-// A point that lies on the sample has a cosine of NaN, and so gets nothing.
+using common::Float4;
+
+// The square root of four samples' weights at a point, but for the receiving surface's part in
+// them. A point that lies on a sample has a cosine of NaN, and so gets nothing from it.
 template <bool kSmoothed>
 class Emission {
  public:
@@ -15,15 +17,15 @@ class Emission {
     if (shape.diffusion == 0 && shape.smoothDistance == 0) leastCosine_ = 0;
   }
 
-  float operator()(const PointLight& sample, float cosine, float distance) const {
-    float shaped = cosine * (1 - shape_.diffusion) + shape_.diffusion;
+  Float4 operator()(const LightLanes& samples, Float4 cosine, Float4 distance) const {
+    Float4 shaped = cosine * (1 - shape_.diffusion) + shape_.diffusion;
     if constexpr (kSmoothed) {
-      const float t = common::AtMost(distance / shape_.smoothDistance, 1);
-      shaped =
-          1 - common::AtLeast(1 - shaped, 0) * t * common::FastExp((t - 1) * shape_.smoothAttack);
+      const Float4 t = common::AtMost(distance / shape_.smoothDistance, 1.f);
+      shaped = Float4(1) - common::AtLeast(Float4(1) - shaped, 0.f) * t *
+                               FastExp((t - 1.f) * shape_.smoothAttack);
     }
-    const float amplitude = sample.cone.At(shaped) * fade_.At(distance);
-    return cosine > leastCosine_ ? amplitude : 0;
+    const Float4 amplitude = samples.cone.At(shaped) * fade_.At(distance);
+    return IfGreater(cosine, leastCosine_, amplitude);
   }
 
  private:
@@ -32,17 +34,17 @@ class Emission {
   float leastCosine_ = -2;
 };
 
-// reception(way from the sample, 1 / its length) is the square root of the receiver's part in the
-// weight.
+// reception(way from the samples, 1 / its length) is the square root of the receiver's part in
+// the weights.
 template <bool kSmoothed, class Reception>
 Color Mean(const BeamShape& shape, const LightCloud& samples, const RangeFade& fade,
            const LightReach& reach, Reception reception) {
   const auto weigh = [emission = Emission<kSmoothed>(shape, fade), point = reach.point,
-                      reception](const PointLight& sample) {
-    const Point3 way = point - sample.position;
-    const float distance = Length(way), perDistance = 1 / distance;
-    const float amplitude = emission(sample, DotProd(sample.normal, way) * perDistance, distance) *
-                            reception(way, perDistance);
+                      reception](const LightLanes& lights) {
+    const common::Point4 way = point - lights.position;
+    const Float4 distance = Length(way), perDistance = Float4(1) / distance;
+    const Float4 amplitude = emission(lights, DotProd(lights.normal, way) * perDistance, distance) *
+                             reception(way, perDistance);
     return amplitude * amplitude;
   };
   const WeightedLight sum = samples.Sum(reach, weigh);
@@ -75,14 +77,14 @@ Color BeamShape::OnSurface(const LightCloud& samples, const RangeFade& fade, Poi
                            Point3 normal) const {
   const LightReach reach{point, fade.end, roomFactor > 0 ? Point3{} : normal};
   return MeanOf(*this, samples, fade, reach,
-                [normal, room = roomFactor](Point3 way, float perDistance) {
+                [normal, room = roomFactor](const common::Point4& way, Float4 perDistance) {
                   return common::Saturate(room - DotProd(way, normal) * perDistance);
                 });
 }
 
 Color BeamShape::InVolume(const LightCloud& samples, const RangeFade& fade, Point3 point) const {
   return MeanOf(*this, samples, fade, LightReach{point, fade.end},
-                [](Point3, float) { return 1.f; });
+                [](const common::Point4&, Float4) { return Float4(1); });
 }
 
 }  // namespace glintfx
