@@ -7,9 +7,24 @@ namespace {
 
 using common::Float4;
 
+// How a light's samples are weighed. Each switch leaves out steps that change nothing for such a
+// light, so that the sum costs less and answers the same.
+struct Weighing {
+  bool smoothed = false;
+  bool diffused = false;
+  // Whether light from behind a sample must be cut off, since the cone lets some of it through.
+  bool cut = false;
+
+  static Weighing Of(const BeamShape& shape) {
+    return {.smoothed = shape.smoothDistance > 0,
+            .diffused = shape.diffusion != 0,
+            .cut = shape.diffusion != 0 || shape.smoothDistance != 0 || !(shape.cone.limit >= 0)};
+  }
+};
+
 // The square root of four samples' weights at a point, but for the receiving surface's part in
 // them. A point that lies on a sample has a cosine of NaN, and so gets nothing from it.
-template <bool kSmoothed>
+template <Weighing kWeighing>
 class Emission {
  public:
   Emission(const BeamShape& shape, const RangeFade& fade) : shape_(shape), fade_(fade) {
@@ -18,14 +33,17 @@ class Emission {
   }
 
   Float4 operator()(const LightLanes& samples, Float4 cosine, Float4 distance) const {
-    Float4 shaped = cosine * (1 - shape_.diffusion) + shape_.diffusion;
-    if constexpr (kSmoothed) {
+    // Undiffused, the shaped cosine is the cosine, but for the sign of a zero.
+    Float4 shaped = cosine;
+    if constexpr (kWeighing.diffused) shaped = cosine * (1 - shape_.diffusion) + shape_.diffusion;
+    if constexpr (kWeighing.smoothed) {
       const Float4 t = common::AtMost(distance / shape_.smoothDistance, 1.f);
       shaped = Float4(1) - common::AtLeast(Float4(1) - shaped, 0.f) * t *
                                FastExp((t - 1.f) * shape_.smoothAttack);
     }
     const Float4 amplitude = samples.cone.At(shaped) * fade_.At(distance);
-    return IfGreater(cosine, leastCosine_, amplitude);
+    // Uncut, a cone that does not open beyond a right angle gives 0 to a cosine of at most 0.
+    return kWeighing.cut ? IfGreater(cosine, leastCosine_, amplitude) : amplitude;
   }
 
  private:
@@ -36,10 +54,10 @@ class Emission {
 
 // reception(way from the samples, 1 / its length) is the square root of the receiver's part in
 // the weights.
-template <bool kSmoothed, class Reception>
+template <Weighing kWeighing, class Reception>
 Color Mean(const BeamShape& shape, const LightCloud& samples, const RangeFade& fade,
            const LightReach& reach, Reception reception) {
-  const auto weigh = [emission = Emission<kSmoothed>(shape, fade), point = reach.point,
+  const auto weigh = [emission = Emission<kWeighing>(shape, fade), point = reach.point,
                       reception](const LightLanes& lights) {
     const common::Point4 way = point - lights.position;
     const Float4 distance = Length(way), perDistance = Float4(1) / distance;
@@ -54,7 +72,16 @@ Color Mean(const BeamShape& shape, const LightCloud& samples, const RangeFade& f
 // The exponential of the smoothing costs as much as all the rest, so only who uses it pays for it.
 template <class... Args>
 Color MeanOf(const BeamShape& shape, const Args&... args) {
-  return shape.smoothDistance > 0 ? Mean<true>(shape, args...) : Mean<false>(shape, args...);
+  const Weighing weighing = Weighing::Of(shape);
+  const auto smoothed = [&]<bool kSmoothed>() {
+    if (weighing.diffused) {
+      return Mean<Weighing{kSmoothed, true, true}>(shape, args...);
+    }
+    return weighing.cut ? Mean<Weighing{kSmoothed, false, true}>(shape, args...)
+                        : Mean<Weighing{kSmoothed, false, false}>(shape, args...);
+  };
+  return weighing.smoothed ? smoothed.template operator()<true>()
+                           : smoothed.template operator()<false>();
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ LightCloud::LightCloud(std::vector<PointLight> lights) {
   if (!lights.empty()) Pack(lights);
 }
 
-std::vector<std::uint64_t>& LightCloud::ReachScratch() {
-  thread_local std::vector<std::uint64_t> scratch;
+std::vector<const LightCloud::Packet*>& LightCloud::ReachScratch() {
+  thread_local std::vector<const Packet*> scratch;
   return scratch;
 }
 

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -60,9 +58,6 @@ class LightCloud {
   // As many lanes as are weighed at once.
   static constexpr std::size_t kGroup = 4;
 
-  // Of the calling thread, so that a sum allocates nothing once it has run.
-  static std::vector<std::uint64_t>& ReachScratch();
-
   struct alignas(sizeof(Lanes)) Packet {
     Lanes x, y, z, r, g, b, limit, gain, nx, ny, nz;
 
@@ -91,6 +86,8 @@ class LightCloud {
   };
 
   void Pack(std::span<PointLight> lights);
+  // Of the calling thread, so that a sum allocates nothing once it has run.
+  static std::vector<const Packet*>& ReachScratch();
 
   std::vector<Packet> packets_;
   std::vector<Ball> balls_;
@@ -99,11 +96,10 @@ class LightCloud {
 
 template <class Weigh>
 WeightedLight LightCloud::Sum(const LightReach& reach, Weigh weigh) const {
-  // The packets in reach, a bit each.
-  std::vector<std::uint64_t>& inReach = ReachScratch();
-  inReach.assign((packets_.size() + 63) / 64, 0);
+  std::vector<const Packet*>& inReach = ReachScratch();
+  inReach.clear();
   for (std::size_t p = 0; p < packets_.size(); ++p) {
-    inReach[p / 64] |= std::uint64_t{!balls_[p].IsOutOf(reach)} << p % 64;
+    if (!balls_[p].IsOutOf(reach)) inReach.push_back(&packets_[p]);
   }
   // A sum for each lane, since the compiler may not reorder one float sum. One group of lanes at a
   // time goes through all the packets, so that its sums stay in registers; each lane still adds up
@@ -111,17 +107,13 @@ WeightedLight LightCloud::Sum(const LightReach& reach, Weigh weigh) const {
   alignas(16) Lanes r{}, g{}, b{}, weights{};
   for (std::size_t first = 0; first < kLanes; first += kGroup) {
     common::Float4 groupR, groupG, groupB, groupWeights;
-    for (std::size_t word = 0; word < inReach.size(); ++word) {
-      for (std::uint64_t bits = inReach[word]; bits != 0; bits &= bits - 1) {
-        const Packet& packet =
-            packets_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-        const LightLanes lights = packet.Lanes4(first);
-        const common::Float4 weight = weigh(lights);
-        groupR += lights.r * weight;
-        groupG += lights.g * weight;
-        groupB += lights.b * weight;
-        groupWeights += weight;
-      }
+    for (const Packet* packet : inReach) {
+      const LightLanes lights = packet->Lanes4(first);
+      const common::Float4 weight = weigh(lights);
+      groupR += lights.r * weight;
+      groupG += lights.g * weight;
+      groupB += lights.b * weight;
+      groupWeights += weight;
     }
     groupR.Store(&r[first]), groupG.Store(&g[first]), groupB.Store(&b[first]);
     groupWeights.Store(&weights[first]);
