@@ -5,9 +5,26 @@
 namespace glintfx {
 namespace {
 
-// The square root of a sample's weight at a point, but for the receiving surface's part in it.
-// A point that lies on the sample has a cosine of NaN, and so gets nothing.
-template <bool kSmoothed>
+using common::Float4;
+
+// How a light's samples are weighed. Each switch leaves out steps that change nothing for such a
+// light, so that the sum costs less and answers the same.
+struct Weighing {
+  bool smoothed = false;
+  bool diffused = false;
+  // Whether light from behind a sample must be cut off, since the cone lets some of it through.
+  bool cut = false;
+
+  static Weighing Of(const BeamShape& shape) {
+    return {.smoothed = shape.smoothDistance > 0,
+            .diffused = shape.diffusion != 0,
+            .cut = shape.diffusion != 0 || shape.smoothDistance != 0 || !(shape.cone.limit >= 0)};
+  }
+};
+
+// The square root of four samples' weights at a point, but for the receiving surface's part in
+// them. A point that lies on a sample has a cosine of NaN, and so gets nothing from it.
+template <Weighing kWeighing>
 class Emission {
  public:
   Emission(const BeamShape& shape, const RangeFade& fade) : shape_(shape), fade_(fade) {
@@ -15,15 +32,18 @@ class Emission {
     if (shape.diffusion == 0 && shape.smoothDistance == 0) leastCosine_ = 0;
   }
 
-  float operator()(const PointLight& sample, float cosine, float distance) const {
-    float shaped = cosine * (1 - shape_.diffusion) + shape_.diffusion;
-    if constexpr (kSmoothed) {
-      const float t = common::AtMost(distance / shape_.smoothDistance, 1);
-      shaped =
-          1 - common::AtLeast(1 - shaped, 0) * t * common::FastExp((t - 1) * shape_.smoothAttack);
+  Float4 operator()(const LightLanes& samples, Float4 cosine, Float4 distance) const {
+    // Undiffused, the shaped cosine is the cosine, but for the sign of a zero.
+    Float4 shaped = cosine;
+    if constexpr (kWeighing.diffused) shaped = cosine * (1 - shape_.diffusion) + shape_.diffusion;
+    if constexpr (kWeighing.smoothed) {
+      const Float4 t = common::AtMost(distance / shape_.smoothDistance, 1.f);
+      shaped = Float4(1) - common::AtLeast(Float4(1) - shaped, 0.f) * t *
+                               FastExp((t - 1.f) * shape_.smoothAttack);
     }
-    const float amplitude = sample.cone.At(shaped) * fade_.At(distance);
-    return cosine > leastCosine_ ? amplitude : 0;
+    const Float4 amplitude = samples.cone.At(shaped) * fade_.At(distance);
+    // Uncut, a cone that does not open beyond a right angle gives 0 to a cosine of at most 0.
+    return kWeighing.cut ? IfGreater(cosine, leastCosine_, amplitude) : amplitude;
   }
 
  private:
@@ -32,17 +52,17 @@ class Emission {
   float leastCosine_ = -2;
 };
 
-// reception(way from the sample, 1 / its length) is the square root of the receiver's part in the
-// weight.
-template <bool kSmoothed, class Reception>
+// reception(way from the samples, 1 / its length) is the square root of the receiver's part in
+// the weights.
+template <Weighing kWeighing, class Reception>
 Color Mean(const BeamShape& shape, const LightCloud& samples, const RangeFade& fade,
            const LightReach& reach, Reception reception) {
-  const auto weigh = [emission = Emission<kSmoothed>(shape, fade), point = reach.point,
-                      reception](const PointLight& sample) {
-    const Point3 way = point - sample.position;
-    const float distance = Length(way), perDistance = 1 / distance;
-    const float amplitude = emission(sample, DotProd(sample.normal, way) * perDistance, distance) *
-                            reception(way, perDistance);
+  const auto weigh = [emission = Emission<kWeighing>(shape, fade), point = reach.point,
+                      reception](const LightLanes& lights) {
+    const common::Point4 way = point - lights.position;
+    const Float4 distance = Length(way), perDistance = Float4(1) / distance;
+    const Float4 amplitude = emission(lights, DotProd(lights.normal, way) * perDistance, distance) *
+                             reception(way, perDistance);
     return amplitude * amplitude;
   };
   const WeightedLight sum = samples.Sum(reach, weigh);
@@ -52,7 +72,16 @@ Color Mean(const BeamShape& shape, const LightCloud& samples, const RangeFade& f
 // The exponential of the smoothing costs as much as all the rest, so only who uses it pays for it.
 template <class... Args>
 Color MeanOf(const BeamShape& shape, const Args&... args) {
-  return shape.smoothDistance > 0 ? Mean<true>(shape, args...) : Mean<false>(shape, args...);
+  const Weighing weighing = Weighing::Of(shape);
+  const auto smoothed = [&]<bool kSmoothed>() {
+    if (weighing.diffused) {
+      return Mean<Weighing{kSmoothed, true, true}>(shape, args...);
+    }
+    return weighing.cut ? Mean<Weighing{kSmoothed, false, true}>(shape, args...)
+                        : Mean<Weighing{kSmoothed, false, false}>(shape, args...);
+  };
+  return weighing.smoothed ? smoothed.template operator()<true>()
+                           : smoothed.template operator()<false>();
 }
 
 }  // namespace
@@ -75,14 +104,14 @@ Color BeamShape::OnSurface(const LightCloud& samples, const RangeFade& fade, Poi
                            Point3 normal) const {
   const LightReach reach{point, fade.end, roomFactor > 0 ? Point3{} : normal};
   return MeanOf(*this, samples, fade, reach,
-                [normal, room = roomFactor](Point3 way, float perDistance) {
+                [normal, room = roomFactor](const common::Point4& way, Float4 perDistance) {
                   return common::Saturate(room - DotProd(way, normal) * perDistance);
                 });
 }
 
 Color BeamShape::InVolume(const LightCloud& samples, const RangeFade& fade, Point3 point) const {
   return MeanOf(*this, samples, fade, LightReach{point, fade.end},
-                [](Point3, float) { return 1.f; });
+                [](const common::Point4&, Float4) { return Float4(1); });
 }
 
 }  // namespace glintfx

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "common/float4.h"
 #include "glintfx/lights/light_math.h"
 
 namespace glintfx {
@@ -25,6 +26,13 @@ struct LightReach {
   Point3 side;
 };
 
+// Four lights side by side, as a sum weighs them.
+struct LightLanes {
+  common::Point4 position, normal;
+  common::Float4 r, g, b;
+  LightCone::Lanes cone;
+};
+
 struct WeightedLight {
   Color color;
   float weight = 0;
@@ -39,20 +47,28 @@ class LightCloud {
   // Around all the lights.
   const Box3& Bounds() const { return bounds_; }
 
-  // weigh(const PointLight&) must be free of branches and calls. It must answer 0 for a light out
-  // of reach and for one whose cone has no width, since such lights fill up the last packet.
+  // weigh(const LightLanes&) answers the four weights. It must answer 0 for a light out of reach
+  // and for one whose cone has no width, since such lights fill up the last packet.
   template <class Weigh>
   WeightedLight Sum(const LightReach& reach, Weigh weigh) const;
 
  private:
   static constexpr std::size_t kLanes = 16;
   using Lanes = std::array<float, kLanes>;
+  // As many lanes as are weighed at once.
+  static constexpr std::size_t kGroup = 4;
 
   struct alignas(sizeof(Lanes)) Packet {
     Lanes x, y, z, r, g, b, limit, gain, nx, ny, nz;
 
-    PointLight operator[](std::size_t i) const {
-      return {{x[i], y[i], z[i]}, {r[i], g[i], b[i]}, {limit[i], gain[i]}, {nx[i], ny[i], nz[i]}};
+    LightLanes Lanes4(std::size_t first) const {
+      const auto at = [first](const Lanes& lanes) { return common::Float4::Load(&lanes[first]); };
+      return {.position = {at(x), at(y), at(z)},
+              .normal = {at(nx), at(ny), at(nz)},
+              .r = at(r),
+              .g = at(g),
+              .b = at(b),
+              .cone = {at(limit), at(gain)}};
     }
     void Set(std::size_t i, const PointLight& light);
   };
@@ -70,6 +86,8 @@ class LightCloud {
   };
 
   void Pack(std::span<PointLight> lights);
+  // Of the calling thread, so that a sum allocates nothing once it has run.
+  static std::vector<const Packet*>& ReachScratch();
 
   std::vector<Packet> packets_;
   std::vector<Ball> balls_;
@@ -78,19 +96,27 @@ class LightCloud {
 
 template <class Weigh>
 WeightedLight LightCloud::Sum(const LightReach& reach, Weigh weigh) const {
-  // A sum for each lane, since the compiler may not reorder one float sum.
-  Lanes r{}, g{}, b{}, weights{};
+  std::vector<const Packet*>& inReach = ReachScratch();
+  inReach.clear();
   for (std::size_t p = 0; p < packets_.size(); ++p) {
-    if (balls_[p].IsOutOf(reach)) continue;
-    const Packet& packet = packets_[p];
-#pragma GCC unroll 4
-    for (std::size_t i = 0; i < kLanes; ++i) {
-      const float weight = weigh(packet[i]);
-      r[i] += packet.r[i] * weight;
-      g[i] += packet.g[i] * weight;
-      b[i] += packet.b[i] * weight;
-      weights[i] += weight;
+    if (!balls_[p].IsOutOf(reach)) inReach.push_back(&packets_[p]);
+  }
+  // A sum for each lane, since the compiler may not reorder one float sum. One group of lanes at a
+  // time goes through all the packets, so that its sums stay in registers; each lane still adds up
+  // in the packets' order.
+  alignas(16) Lanes r{}, g{}, b{}, weights{};
+  for (std::size_t first = 0; first < kLanes; first += kGroup) {
+    common::Float4 groupR, groupG, groupB, groupWeights;
+    for (const Packet* packet : inReach) {
+      const LightLanes lights = packet->Lanes4(first);
+      const common::Float4 weight = weigh(lights);
+      groupR += lights.r * weight;
+      groupG += lights.g * weight;
+      groupB += lights.b * weight;
+      groupWeights += weight;
     }
+    groupR.Store(&r[first]), groupG.Store(&g[first]), groupB.Store(&b[first]);
+    groupWeights.Store(&weights[first]);
   }
   const auto total = [](const Lanes& sums) {
     std::array<float, 4> four{};

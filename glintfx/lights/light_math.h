@@ -2,6 +2,7 @@
 // over many samples is vectorised.
 #pragma once
 
+#include "common/float4.h"
 #include "common/simd_math.h"
 #include "glintfx/namespace.h"
 #include "host/sdk/light.h"
@@ -22,6 +23,15 @@ struct LightCone {
 
   // NaN gives 0.
   float At(float cosine) const { return common::Saturate((cosine - limit) * gain); }
+
+  // Of four lights.
+  struct Lanes {
+    common::Float4 limit, gain;
+
+    common::Float4 At(common::Float4 cosine) const {
+      return common::Saturate((cosine - limit) * gain);
+    }
+  };
 };
 
 // A smooth step from 1 at the start of a light's range to 0 at its end.
@@ -38,9 +48,10 @@ struct RangeFade {
     return {end, span > 0 ? 1 / span : kEndless};
   }
 
-  float At(float distance) const {
-    const float a = common::Saturate((end - distance) * gain);
-    return a * a * (3 - 2 * a);
+  template <class Float>
+  Float At(Float distance) const {
+    const Float a = common::Saturate((Float(end) - distance) * gain);
+    return a * a * (Float(3) - Float(2) * a);
   }
 };
 

@@ -43,14 +43,13 @@ void ParticleLightRenderDesc::BuildLights(TimeValue t, const RendContext& rc) {
 
 bool ParticleLightRenderDesc::Illuminate(ShadeContext& sc, Point3 normal, Illumination& light) {
   const Point3 point = PointToWorld(sc.P()), facing = NormalToWorld(normal);
-  const auto weigh = [point, facing, fade = fade_](const PointLight& spark) {
-    const Point3 way = spark.position - point;
-    const float distance = Length(way);
+  const auto weigh = [point, facing, fade = fade_](const LightLanes& sparks) {
+    const common::Point4 way = sparks.position - point;
+    const common::Float4 distance = Length(way);
     // A particle shines all round: its cone opens from the surface that receives the light.
-    const float cosine = DotProd(way, facing) / distance;
-    const float share = spark.cone.At(cosine);
-    const float weight = share * share * fade.At(distance);
-    return cosine > 0 ? weight : 0;
+    const common::Float4 cosine = DotProd(way, facing) / distance;
+    const common::Float4 share = sparks.cone.At(cosine);
+    return IfGreater(cosine, 0.f, share * share * fade.At(distance));
   };
   const WeightedLight sum = cloud_.Sum({point, fade_.end, facing}, weigh);
   light = SquareOn(normal, sum.color);
