@@ -14,14 +14,19 @@ constexpr float kSmallestScale = 1e-4f;
 // Far beyond what saturates a pixel, and far below what overflows when it is scaled.
 constexpr float kHighestPeak = 1e20f;
 
+float DivisibleScale(float scale, SmallScale small) {
+  if (small == SmallScale::ReplacedIfNotPositive) return scale > 0 ? scale : kSmallestScale;
+  return std::max(scale, kSmallestScale);
+}
+
 }  // namespace
 
-Tempest::Tempest(const BlockReader& block)
+Tempest::Tempest(const BlockReader& block, SmallScale small)
     : type_(block.Choice<FractalType>(FractalParam::Type)),
       peakBlend_(block.Float(FractalParam::PeakBlend)),
       detail_(block.Float(FractalParam::Detail)),
       phase_(block.Float(FractalParam::Phase)),
-      frequency_(10 / std::max(block.Float(FractalParam::Scale), kSmallestScale)) {
+      frequency_(10 / DivisibleScale(block.Float(FractalParam::Scale), small)) {
   // A positive blend draws the cloud toward the source, a negative one into a ring half way out.
   const float blend = block.Float(FractalParam::ExpBlend);
   thinning_ = (1 - FastExp(std::abs(blend))) * (blend > 0 ? 0.25f : 1);

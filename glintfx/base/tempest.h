@@ -10,9 +10,13 @@
 
 namespace glintfx {
 
+// What stands in for a "Scale" that is too small to divide by: glowing edges raise every scale to
+// the smallest one, flares replace only one that is not above 0.
+enum class SmallScale { Raised, ReplacedIfNotPositive };
+
 class Tempest {
  public:
-  explicit Tempest(const BlockReader& block);
+  explicit Tempest(const BlockReader& block, SmallScale small = SmallScale::Raised);
 
   // Units of noise across the thing that it is laid on.
   float Frequency() const { return frequency_; }

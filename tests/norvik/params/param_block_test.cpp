@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "tests/support/container_bytes.h"
 #include "tests/support/damage.h"
@@ -63,6 +65,26 @@ TEST(FixedRangeDimension, HoldsValuesToItsRange) {
   }
   EXPECT_EQ(nvkBoolDim->Convert(0), -1);
   EXPECT_EQ(nvkBoolDim->UnConvert(0), 0);
+}
+
+TEST(FixedRangeDimension, SendsANumberThatIsNoneToTheLowerEndUnlessItLetsItThrough) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    ParamDimension* dim;
+    float ofNan;
+  } cases[] = {{nvkDefaultDim, 0},  {nvkDefaultDim3, 0},   {nvkDefaultDim4, -1},
+               {nvkDefaultDim5, 1}, {nvkDefaultDim1, nan}, {nvkDefaultDim2, nan},
+               {nvkBoolDim, -1}};
+  for (const auto& c : cases) {
+    const std::string name = c.dim->DimensionName();
+    if (std::isnan(c.ofNan)) {
+      EXPECT_TRUE(std::isnan(c.dim->Convert(nan))) << name;
+    } else {
+      EXPECT_EQ(c.dim->Convert(nan), c.ofNan) << name;
+    }
+  }
+  EXPECT_EQ(nvkDefaultDim3->UnConvert(nan), 0);
+  EXPECT_EQ(nvkBoolDim->UnConvert(nan), 0);
 }
 
 TEST(ParamBlock, SavesItsNamesAndCountsInOneChunk) {

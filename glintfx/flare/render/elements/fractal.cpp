@@ -10,7 +10,7 @@ using Param = FractalParam;
 }  // namespace
 
 FlareFractal::FlareFractal(const BlockReader& block, const SourceScale& source)
-    : tempest_(block),
+    : tempest_(block, SmallScale::ReplacedIfNotPositive),
       drift_(block.Float(Param::Drift)),
       turn_(Heading::FromDegrees(-block.Float(Param::Angle))),
       radius_(block.Float(Param::Radius)),

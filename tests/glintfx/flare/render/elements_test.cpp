@@ -142,6 +142,18 @@ TEST_F(FlareElements, EachFractalShapesItsOwnNoise) {
   }
 }
 
+TEST_F(FlareElements, OnlyAFractalScaleNotAboveZeroIsReplaced) {
+  Set(Globals::FractalTempest, 1);
+  const auto drawnAt = [this](float scale) {
+    Set(FractalParam::Scale, scale);
+    return Draw().pixels;
+  };
+  const std::vector<Color> smallest = drawnAt(1e-4f);
+  EXPECT_EQ(drawnAt(0), smallest);
+  EXPECT_EQ(drawnAt(-3), smallest);
+  EXPECT_NE(drawnAt(5e-5f), smallest);
+}
+
 TEST_F(FlareElements, WhatHasNoSizeOrCountDrawsNothing) {
   for (Globals element : kElements) Set(element, int{element != Globals::Glow});
   Set(OuterGlowParam::Radius, 0.f);
