@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QThread>
@@ -21,6 +22,9 @@
 
 namespace host {
 namespace {
+
+constexpr int kSettingsRoom = 260;  // Pixels beside the picture for the settings and borders.
+constexpr int kFrame = 4;
 
 QImage ToQImage(const Bitmap& picture) {
   // The pixels are as stored, 16 bits a channel; the background's alpha of 0 is not shown.
@@ -86,14 +90,15 @@ RenderWindow::RenderWindow(Core& core, QWidget* owner, std::function<void(bool)>
       cancel_(new QPushButton("Cancel")),
       progress_(new QProgressBar),
       status_(new QLabel),
-      view_(new QLabel) {
+      view_(new QLabel),
+      scroll_(new QScrollArea) {
   setObjectName("render");
   setWindowTitle("Render");
   render_->setObjectName("start");
   cancel_->setObjectName("cancel");
   cancel_->setEnabled(false);
   view_->setAlignment(Qt::AlignCenter);
-  view_->setMinimumSize(320, 240);
+  scroll_->setMinimumSize(320, 240);
 
   auto* settings = new QFormLayout;
   settings->addRow("Width", width_);
@@ -106,12 +111,11 @@ RenderWindow::RenderWindow(Core& core, QWidget* owner, std::function<void(bool)>
   settings->addRow(progress_);
   settings->addRow(status_);
 
-  auto* scroll = new QScrollArea;
-  scroll->setWidget(view_);
-  scroll->setWidgetResizable(true);
+  scroll_->setWidget(view_);
+  scroll_->setWidgetResizable(true);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(settings);
-  layout->addWidget(scroll, 1);
+  layout->addWidget(scroll_, 1);
 
   connect(render_, &QPushButton::clicked, this, [this] { Render(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
@@ -178,7 +182,10 @@ void RenderWindow::Render() {
   }
   if (!picture_.isNull()) {
     view_->setPixmap(QPixmap::fromImage(picture_));
-    view_->setMinimumSize(std::min(picture_.width(), 1200), std::min(picture_.height(), 900));
+    // The window grows to show the whole picture, as far as the screen leaves room.
+    const QSize room = screen()->availableSize() - QSize(kSettingsRoom, kSettingsRoom);
+    scroll_->setMinimumSize(picture_.size().boundedTo(room) + QSize(kFrame, kFrame));
+    adjustSize();
   }
   SetBusy(false);
 }

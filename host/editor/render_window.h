@@ -11,6 +11,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace host {
@@ -48,6 +49,7 @@ class RenderWindow final : public QWidget {
   QProgressBar* progress_;
   QLabel* status_;
   QLabel* view_;
+  QScrollArea* scroll_;
   QImage picture_;
   QString statusText_;
   bool busy_ = false;

@@ -82,6 +82,12 @@ QPoint TrackStrip::KeyPoint(int row, int key) const {
 void TrackStrip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
+  if (rows_.empty()) {
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(rect().adjusted(4, 0, 0, 0), Qt::AlignVCenter,
+                     node_ ? "No animated tracks" : "No selection");
+    return;
+  }
   for (int i = 0; i < Rows(); ++i) {
     const Row& row = rows_[i];
     const int top = i * kRowHeight;

@@ -14,6 +14,7 @@ namespace {
 
 const QColor kBackground(72, 76, 82);
 const QColor kSnapMark(255, 220, 60);
+const QColor kSafeFrame(130, 136, 146);
 constexpr int kSnapArm = 5;  // Pixels.
 
 IPoint2 CursorOf(const QMouseEvent& event) {
@@ -139,6 +140,12 @@ void ViewportWidget::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), kBackground);
   painter.setRenderHint(QPainter::Antialiasing);
   CameraViewport& view = core_.GetActiveViewport();
+  // What a render shows: the full width, and the height that the picture's shape gives it.
+  const RenderSettings& settings = core_.GetScene().settings;
+  const double frameHeight =
+      static_cast<double>(width()) * settings.height / std::max(settings.width, 1);
+  painter.setPen(QPen(kSafeFrame, 1, Qt::DashLine));
+  painter.drawRect(QRectF(0.5, (height() - frameHeight) / 2, width() - 1.0, frameHeight));
   for (const ViewLine& line : view.Draw()) {
     painter.setPen(QPen(ToQColor(line.color), 1));
     painter.drawLine(QPointF(line.from.x, line.from.y), QPointF(line.to.x, line.to.y));
