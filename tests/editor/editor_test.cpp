@@ -274,6 +274,40 @@ TEST_F(EditorWindow, AttachesAnObjectLightToTheMeshThatIsClicked) {
   EXPECT_EQ(ball->NumberOfChildren(), 0);
 }
 
+TEST_F(EditorWindow, DragsOutAZAdavAndUndoesIt) {
+  ClickItem("create", "Z-Adav");
+  test::Drag(View(), {80, 80}, View(), {100, 70});
+  test::ClickAt(View(), {100, 70});
+  test::PressKey(View(), test::Key::Escape);
+  ASSERT_EQ(NodeNames().size(), 4u);
+  EXPECT_EQ(editor.GetSelNode(0)->GetObjectRef()->GetClassName(), "Z-Adav");
+  ClickButton("undo");
+  EXPECT_EQ(NodeNames().size(), 3u);
+}
+
+TEST_F(EditorWindow, AttachesAClusterAndAParticleLightToAParticleSystem) {
+  test::WriteText(folder / "sparks.json", R"({"nodes": [
+    {"name": "Camera", "class": "Camera", "position": [0, -200, 0], "target": [0, 0, 0]},
+    {"name": "Sparks", "class": "Points", "particles": [
+      {"position": [0, 0, 0]}, {"position": [4, 0, 0]}, {"position": [0, 0, 4]}]}]})");
+  ASSERT_TRUE(editor.Open(folder / "sparks.json"));
+  const desktop::Point on = Where("Sparks");
+  for (const char* name : {"Emberveil", "ParticleLight"}) {
+    ClickItem("create", name);
+    test::MoveMouse(View(), on);
+    test::ClickAt(View(), on);
+    test::PressKey(View(), test::Key::Escape);
+  }
+  INode* sparks = editor.GetINodeByName("Sparks");
+  ASSERT_EQ(sparks->NumberOfChildren(), 2);
+  EXPECT_EQ(sparks->GetChildNode(0)->GetName(), "EV_Sparks");
+  EXPECT_EQ(sparks->GetChildNode(1)->GetObjectRef()->GetClassName(), "ParticleLight");
+  for (const int left : {1, 0}) {
+    ClickButton("undo");
+    EXPECT_EQ(sparks->NumberOfChildren(), left);
+  }
+}
+
 TEST_F(EditorWindow, DrivesTimeAndAnimateAndShowsTheKeysOfTheSelection) {
   // The plug-ins hear the Animate toggle through the main window's procedure.
   std::vector<int> commands;
