@@ -57,6 +57,7 @@ bool CreationMode::proc(desktop::WindowHandle window, MouseMessage message, int 
 
 bool CreationMode::Begin(ViewExp& view, IPoint2 cursor) {
   if (!object_ || view.IsConstructionPlaneEdgeOn()) return false;
+  selectedBefore_ = core_.GetSelNode(0);
   theHold.Begin();
   INode* node = core_.CreateObjectNode(object_.get());
   if (!node) {
@@ -114,6 +115,8 @@ void CreationMode::Abort() {
   EndEdit();
   theHold.Cancel();
   node_ = {};
+  INode* before = selectedBefore_.get();
+  core_.SelectNode(before && before->IsInScene() ? before : nullptr);
   core_.RedrawViews(core_.GetTime());
   Prepare();
 }

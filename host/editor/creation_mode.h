@@ -38,6 +38,7 @@ class CreationMode final : public CommandMode, private MouseCallBack {
   ClassDesc& desc_;
   Ref<Object> object_;  // Being edited; in node_ once a run has begun.
   Weak<INode> node_;
+  Weak<INode> selectedBefore_;  // Selected again when a run is aborted.
   bool running_ = false;
 };
 

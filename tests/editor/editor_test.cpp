@@ -33,11 +33,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// A camera that looks along +Y at a light on the left and a ball on the right; the ball moves.
+// A camera that looks down along +Y at a light on the left and a ball on the right; the ball moves.
 constexpr const char* kScene = R"({
   "size": [160, 120],
   "nodes": [
-    {"name": "Camera", "class": "Camera", "position": [0, -200, 0], "target": [0, 0, 0]},
+    {"name": "Camera", "class": "Camera", "position": [0, -200, 120], "target": [0, 0, 0]},
     {"name": "Sun", "class": "Omni", "position": [-50, 0, 0]},
     {"name": "Ball", "class": "Sphere", "radius": 15,
      "position": {"keys": [[0, [50, 0, 0]], [30, [50, 0, 20]]]}}
@@ -132,9 +132,11 @@ class EditorWindow : public test::UiTest {
   }
   void ClickButton(const char* name) { Find<QAbstractButton>(name).click(), test::Settle(); }
 
+  // A leaf before a branch of the same name.
   QTreeWidgetItem* ItemNamed(QTreeWidget& tree, const std::string& text) {
-    const auto found =
+    QList<QTreeWidgetItem*> found =
         tree.findItems(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchRecursive);
+    std::ranges::stable_partition(found, [](const auto* item) { return item->childCount() == 0; });
     return found.empty() ? nullptr : found.front();
   }
   void ClickItem(const char* treeName, const std::string& text) {
@@ -153,10 +155,12 @@ class EditorWindow : public test::UiTest {
   }
 
   desktop::WindowHandle View() { return editor.Viewport().Handle(); }
-  desktop::Point Where(const char* node) {
-    const Point2 p = editor.GetActiveViewport().WorldToScreen(
-        editor.GetINodeByName(node)->GetNodeTM(editor.GetTime()).GetTrans());
+  desktop::Point ScreenOf(Point3 world) {
+    const Point2 p = editor.GetActiveViewport().WorldToScreen(world);
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
+  }
+  desktop::Point Where(const char* node) {
+    return ScreenOf(editor.GetINodeByName(node)->GetNodeTM(editor.GetTime()).GetTrans());
   }
   desktop::Point Empty() { return {30, 30}; }
 
@@ -277,9 +281,11 @@ TEST_F(EditorWindow, AttachesAnObjectLightToTheMeshThatIsClicked) {
 TEST_F(EditorWindow, DragsOutAZAdavAndUndoesIt) {
   ClickItem("create", "Z-Adav");
   test::Drag(View(), {80, 80}, View(), {100, 70});
+  // A click is too short a drag: that one is aborted, and the first stays selected.
   test::ClickAt(View(), {100, 70});
   test::PressKey(View(), test::Key::Escape);
   ASSERT_EQ(NodeNames().size(), 4u);
+  ASSERT_TRUE(editor.GetSelNode(0));
   EXPECT_EQ(editor.GetSelNode(0)->GetObjectRef()->GetClassName(), "Z-Adav");
   ClickButton("undo");
   EXPECT_EQ(NodeNames().size(), 3u);
@@ -287,12 +293,14 @@ TEST_F(EditorWindow, DragsOutAZAdavAndUndoesIt) {
 
 TEST_F(EditorWindow, AttachesAClusterAndAParticleLightToAParticleSystem) {
   test::WriteText(folder / "sparks.json", R"({"nodes": [
-    {"name": "Camera", "class": "Camera", "position": [0, -200, 0], "target": [0, 0, 0]},
+    {"name": "Camera", "class": "Camera", "position": [0, -200, 120], "target": [0, 0, 0]},
     {"name": "Sparks", "class": "Points", "particles": [
-      {"position": [0, 0, 0]}, {"position": [4, 0, 0]}, {"position": [0, 0, 4]}]}]})");
+      {"position": [0, 0, 0]}, {"position": [30, 0, 0]}, {"position": [-30, 0, 0]}]}]})");
   ASSERT_TRUE(editor.Open(folder / "sparks.json"));
-  const desktop::Point on = Where("Sparks");
-  for (const char* name : {"Emberveil", "ParticleLight"}) {
+  // Each on a particle of its own, away from the helper that the first leaves at the centre.
+  for (const auto& [name, at] :
+       {std::pair("Emberveil", Point3{30, 0, 0}), std::pair("ParticleLight", Point3{-30, 0, 0})}) {
+    const desktop::Point on = ScreenOf(at);
     ClickItem("create", name);
     test::MoveMouse(View(), on);
     test::ClickAt(View(), on);
@@ -301,7 +309,9 @@ TEST_F(EditorWindow, AttachesAClusterAndAParticleLightToAParticleSystem) {
   INode* sparks = editor.GetINodeByName("Sparks");
   ASSERT_EQ(sparks->NumberOfChildren(), 2);
   EXPECT_EQ(sparks->GetChildNode(0)->GetName(), "EV_Sparks");
-  EXPECT_EQ(sparks->GetChildNode(1)->GetObjectRef()->GetClassName(), "ParticleLight");
+  const ClassDesc* particleLight =
+      *std::ranges::find(editor.Classes(), "ParticleLight", &ClassDesc::ClassName);
+  EXPECT_EQ(sparks->GetChildNode(1)->GetObjectRef()->ClassID(), particleLight->ClassID());
   for (const int left : {1, 0}) {
     ClickButton("undo");
     EXPECT_EQ(sparks->NumberOfChildren(), left);
