@@ -148,7 +148,12 @@ void Editor::BuildWindow() {
 
   auto* panelRoom = new QWidget;
   panelRoom->setObjectName("panelRoom");
-  (new QVBoxLayout(panelRoom))->setContentsMargins(0, 0, 0, 0);
+  auto* panelColumn = new QVBoxLayout(panelRoom);
+  panelColumn->setContentsMargins(0, 0, 0, 0);
+  editedLabel_ = new QLabel;
+  editedLabel_->setObjectName("editedLabel");
+  editedLabel_->setContentsMargins(6, 4, 6, 4);
+  panelColumn->addWidget(editedLabel_);
 
   auto* split = new QSplitter(Qt::Horizontal);
   split->addWidget(BuildSidebar());
@@ -270,6 +275,12 @@ void Editor::RefreshNow() {
   EditSelection();
   RefreshNodeList();
   tracks_->Show(GetSelNode(0), GetAnimRange(), GetTime());
+  const INode* selected = GetSelNode(0);
+  const Object* shown = selected ? selected->GetObjectRef() : nullptr;
+  editedLabel_->setText(
+      creating_ ? QString::fromStdString("Creating: " + creating_->ClassName())
+      : shown   ? QString::fromStdString(selected->GetName() + " (" + shown->GetClassName() + ")")
+                : QString("Nothing selected"));
 
   const QSignalBlocker quiet(time_);
   const Interval range = GetAnimRange();

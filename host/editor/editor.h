@@ -96,6 +96,7 @@ class Editor final : public Core, private NotificationCallback {
   TrackStrip* tracks_ = nullptr;
   QSlider* time_ = nullptr;
   QLabel* frame_ = nullptr;
+  QLabel* editedLabel_ = nullptr;  // What the command panel shows.
   QPushButton* animate_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;

@@ -62,12 +62,11 @@ int TrackStrip::XOf(TimeValue t) const {
   return kNameWidth + kKeyRadius + static_cast<int>(std::lround(share * width));
 }
 
-TrackArea TrackStrip::AreaOf(int row) const {
+TrackArea TrackStrip::AreaOf() const {
   const float zoom = static_cast<float>(XOf(range_.end) - XOf(range_.start)) /
                      static_cast<float>(range_.end - range_.start);
   // In the row's own picture, whose top is 0.
   const desktop::Rect track{kNameWidth, 0, width(), kRowHeight};
-  (void)row;
   return {
       track, track, zoom,
       static_cast<int>(std::lround(zoom * static_cast<float>(range_.start))) - XOf(range_.start)};
@@ -99,7 +98,7 @@ void TrackStrip::paintEvent(QPaintEvent*) {
     if (!control) continue;
 
     desktop::DeviceContext dc({width(), kRowHeight}, desktop::Rgb(160, 164, 170));
-    const TrackArea area = AreaOf(i);
+    const TrackArea area = AreaOf();
     if (!control->PaintTrack(row.dimension, dc, area, kPaintShowSelection)) {
       const auto* keys = dynamic_cast<const ITrackKeys*>(control);
       for (int k = 0; k < control->NumKeys(); ++k) {
@@ -128,7 +127,7 @@ void TrackStrip::mousePressEvent(QMouseEvent* event) {
     const int y = at.y() - row * kRowHeight;
     keys->HitTestTrack(
         hits, {at.x() - kKeyRadius, y - kKeyRadius, at.x() + kKeyRadius + 1, y + kKeyRadius + 1},
-        AreaOf(row), kHitFirstOnly);
+        AreaOf(), kHitFirstOnly);
     keys->SelectKeys({}, kDeselectAllKeys);
     if (!hits.empty()) keys->SelectKeys(hits, kSelectHitKeys);
   }

@@ -41,7 +41,8 @@ class TrackStrip final : public QWidget {
   };
 
   void Collect(Animatable& anim, const std::string& name, int depth);
-  TrackArea AreaOf(int row) const;
+  // In a row's own picture, whose top is 0.
+  TrackArea AreaOf() const;
   int XOf(TimeValue t) const;
 
   std::function<void(TimeValue)> jumpTo_;
