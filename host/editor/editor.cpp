@@ -418,6 +418,7 @@ bool Editor::Open(const std::string& path) {
   path_ = path;
   saved_ = StoredScene();
   RedrawViews(GetTime());
+  RefreshNow();
   return true;
 }
 

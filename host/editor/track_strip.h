@@ -24,6 +24,7 @@ class TrackStrip final : public QWidget {
   void Show(INode* node, Interval range, TimeValue now);
   int Rows() const { return static_cast<int>(rows_.size()); }
   const std::string& RowName(int i) const { return rows_[i].name; }
+  Control* Track(int i) const { return rows_[i].control.get(); }
   // The centre of a key's mark, for the tests.
   QPoint KeyPoint(int row, int key) const;
 

@@ -22,6 +22,7 @@
 #include "host/editor/viewport_widget.h"
 #include "host/sdk/control.h"
 #include "host/sdk/image_filter.h"
+#include "host/sdk/track_keys.h"
 #include "host/sdk/undo.h"
 #include "tests/support/paths.h"
 #include "tests/support/ui.h"
@@ -349,6 +350,27 @@ TEST_F(EditorWindow, DrivesTimeAndAnimateAndShowsTheKeysOfTheSelection) {
   QTest::keyClick(&slider, Qt::Key_Home);
   test::Settle();
   EXPECT_EQ(editor.GetTime(), 0);
+}
+
+TEST_F(EditorWindow, SelectsTheKeysOfATrackThatPaintsItself) {
+  test::WriteText(folder / "switch.json", R"({"nodes": [
+    {"name": "Camera", "class": "Camera", "position": [0, -200, 120], "target": [0, 0, 0]},
+    {"name": "Sparks", "class": "Points", "particles": [{"position": [0, 0, 0]}]},
+    {"name": "Cluster", "class": "Emberveil", "parent": "Sparks",
+     "params": {"Use Particle Rotation": {"keys": [[0, true], [20, false]]}}}]})");
+  ASSERT_TRUE(editor.Open(folder / "switch.json"));
+  ClickItem("nodes", "Cluster");
+  TrackStrip& tracks = editor.Tracks();
+  ASSERT_EQ(tracks.Rows(), 1);
+  EXPECT_EQ(tracks.RowName(0), "Use Particle Rotation");
+  QTest::mouseClick(&tracks, Qt::LeftButton, {}, tracks.KeyPoint(0, 1));
+  test::Settle();
+  EXPECT_EQ(editor.GetTime(), 20 * GetTicksPerFrame());
+  auto* control = dynamic_cast<Control*>(tracks.Track(0));
+  auto* keys = dynamic_cast<ITrackKeys*>(control);
+  ASSERT_TRUE(keys);
+  EXPECT_FALSE(keys->IsKeySelected(0));
+  EXPECT_TRUE(keys->IsKeySelected(1));
 }
 
 TEST_F(EditorWindow, TellsTheEditedObjectOfTimeAndTakesItsPagesAwayWhenItGoes) {
