@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "backlot/edit_command.h"
 #include "backlot/modules.h"
 #include "backlot/render_command.h"
 
@@ -77,6 +78,10 @@ int RunCommandLine(int argc, const char* const* argv) {
   app.require_subcommand(1);
   RenderOptions render;
   AddRenderCommand(app, render);
+  std::optional<std::string> editScene;
+  CLI::App& edit = *app.add_subcommand("edit", "Open the editor, on a scene if one is given");
+  edit.add_option("SCENE", editScene, "A description or a saved scene");
+  edit.callback([&] { RunEditor(editScene); });
   app.add_subcommand("plugins", "List the classes of every plug-in")->callback(ListPlugins);
 
   try {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -135,6 +136,20 @@ TEST_F(CommandLine, CtrlCEndsASequenceAndLeavesOnlyWholePictures) {
     ASSERT_THAT(name, MatchesRegex("out[0-9]+\\.png"));
     EXPECT_EQ(ReadPng(folder_ / name).Height(), 32);
   }
+}
+
+TEST_F(CommandLine, OnlyTheEditorNeedsADisplay) {
+  std::vector<std::pair<const char*, std::string>> removed;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    if (const char* value = std::getenv(name)) removed.emplace_back(name, value);
+    unsetenv(name);
+  }
+  EXPECT_EQ(Render(scene_).status, 0);
+  const ProgramResult edit = RunBacklot({"edit", scene_});
+  for (const auto& [name, value] : removed) setenv(name, value.c_str(), 1);
+
+  EXPECT_EQ(edit.status, 1);
+  EXPECT_THAT(edit.errors, MatchesRegex("[^\n]*no display[^\n]*\n"));
 }
 
 TEST_F(CommandLine, ListsThePluginsClasses) {
