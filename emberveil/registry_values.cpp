@@ -29,10 +29,16 @@ bool WriteSettingPath(std::string_view folder) {
   return desktop::RegistryKey(kRegistryKey).WriteString(kSettingPath, folder);
 }
 
-void ShowHelp() {
-  std::string folder = host::GetCOREInterface()->GetDir(host::Directory::Help);
-  if (!folder.ends_with('\\')) folder += '\\';
-  desktop::OpenHelpFile(folder + ReadHelpFileName());
+bool ShowHelp() {
+  // The host's paths hold 259 characters; one that does not fit names another file once cut.
+  constexpr std::size_t kLongestName = 255, kLongestPath = 259;
+  const std::optional<std::string> stored =
+      desktop::RegistryKey(kRegistryKey).ReadString("Help-File");
+  if (stored && stored->size() > kLongestName) return false;
+  std::string path = host::GetCOREInterface()->GetDir(host::Directory::Help);
+  if (!path.ends_with('\\')) path += '\\';
+  path += stored.value_or("Emberveil.CHM");
+  return path.size() <= kLongestPath && desktop::OpenHelpFile(path);
 }
 
 }  // namespace emberveil
