@@ -139,6 +139,12 @@ MapLayout IlluminationLayout() {
 constexpr unsigned kPageFlags[kClusterPages] = {kRollupOpen, kRollupClosed, kRollupClosed,
                                                 kRollupClosed, kRollupClosed};
 
+// The help key reaches a rollup from the main window's hook, or straight from the page's controls
+// where the panel is a window of its own.
+bool IsHelpKey(unsigned message) {
+  return message == norvik::PM_HELP_REQUEST || message == desktop::msg::kHelp;
+}
+
 // The user's code of the rollups that have nothing but the help key.
 class HelpOnlyDlg final : public norvik::ParamMapUserDlg {
  public:
@@ -147,7 +153,7 @@ class HelpOnlyDlg final : public norvik::ParamMapUserDlg {
   int DlgProc(TimeValue, norvik::ParamMap*, desktop::WindowHandle, unsigned message,
               desktop::WParam, desktop::LParam) override {
     if (message == desktop::msg::kInitDialog) return norvik::kHandled;
-    if (message != norvik::PM_HELP_REQUEST) return norvik::kIgnored;
+    if (!IsHelpKey(message)) return norvik::kIgnored;
     if (rollups_.Served()) ShowHelp();
     return norvik::kHandled;
   }
@@ -174,6 +180,7 @@ class GlobalsDlg final : public norvik::ParamMapUserDlg {
         }
         return norvik::kIgnored;
       case norvik::PM_HELP_REQUEST:
+      case desktop::msg::kHelp:
         ShowHelp();
         return norvik::kHandled;
       default:

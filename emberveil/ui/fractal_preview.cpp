@@ -59,6 +59,7 @@ int FractalPreviewDlg::DlgProc(TimeValue t, norvik::ParamMap*, desktop::WindowHa
       PreviewRequest(kRender, t);
       return norvik::kIgnored;
     case norvik::PM_HELP_REQUEST:
+    case desktop::msg::kHelp:
       if (helper_) ShowHelp();
       return norvik::kHandled;
     case desktop::msg::kDestroy:
