@@ -10,6 +10,8 @@
 #include "emberveil/ui/zadav_rollup.h"
 #include "host/sdk/controls.h"
 #include "norvik/controls/custom_button.h"
+#include "norvik/controls/gradient_editor.h"
+#include "norvik/gradient/gradient.h"
 #include "tests/emberveil/ui/editing.h"
 
 namespace emberveil {
@@ -130,7 +132,19 @@ TEST_F(Rollups, EveryItemShowsAndWritesItsParameter) {
 }
 
 TEST_F(Rollups, AreLaidOutWithNothingClipped) {
+  // A fireball, so that the preview shows something.
+  norvik::AColorGradient& fire = *Block().GetAColorGradient(ClusterParam::ParticleGradient);
+  fire.SetAColor(0, {1, 0.95f, 0.6f, 1});
+  fire.SetAColor(0.5f, {1, 0.45f, 0.05f, 0.9f});
+  fire.SetAColor(1, {0.4f, 0.05f, 0, 0});
+  Block().SetValue(Pid(ClusterParam::PreviewColor), 0, Color(0.1f, 0.1f, 0.2f));
   Edit();
+  // Opening the rollup paints it, which starts the picture again.
+  test::Screenshot(Page(ClusterPage::Fractal), "emberveil_rollup_3");
+  FractalPreviewDlg& preview = *ClusterRollups::Current()->Preview();
+  const int before = preview.PicturesFinished();
+  preview.PreviewRequest(FractalPreviewDlg::kRender, 0);
+  ASSERT_TRUE(test::WaitUntil([&] { return preview.PicturesFinished() > before; }));
   auto* particles = new ZAdavSystem;
   core.AddNode(particles, "Burst");
   particles->BeginEditParams(core, 0, nullptr);
