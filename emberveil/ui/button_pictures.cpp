@@ -54,10 +54,9 @@ Picture Eye(bool open) {
   if (!open) {
     return eye.Polyline({{1.5f, 6}, {4.5f, 8.5f}, {10.5f, 8.5f}, {13.5f, 6}}, kOutline, 1.5f);
   }
-  return eye.FillPolygon({{1, 7}, {4, 3.5f}, {11, 3.5f}, {14, 7}, {11, 10.5f}, {4, 10.5f}},
-                         {1, 1, 1})
-      .Polyline({{1, 7}, {4, 3.5f}, {11, 3.5f}, {14, 7}, {11, 10.5f}, {4, 10.5f}, {1, 7}},
-                kOutline)
+  return eye
+      .FillPolygon({{1, 7}, {4, 3.5f}, {11, 3.5f}, {14, 7}, {11, 10.5f}, {4, 10.5f}}, {1, 1, 1})
+      .Polyline({{1, 7}, {4, 3.5f}, {11, 3.5f}, {14, 7}, {11, 10.5f}, {4, 10.5f}, {1, 7}}, kOutline)
       .FillCircle({7.5f, 7}, 2.5f, kDisk)
       .FillCircle({7.5f, 7}, 1, kOutline);
 }

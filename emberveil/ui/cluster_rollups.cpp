@@ -38,9 +38,9 @@ MapLayout GlobalsLayout() {
                   CheckBox(UseRadialEffects, "Use Rad.Dist. Effects", 1702).Static(1743).Redraw(),
                   CheckBox(UseForAtmospheric, "Use for Atmospheric", 1698).Static(1741),
                   CheckBox(UseForVideoPost, "Use for Videopost", 1701).Static(1742)}),
-           Group("Settings", {Line({CustButton("Load", kLoadSettingsId),
-                                    CustButton("Save", kSaveSettingsId),
-                                    CustButton("Reset", kResetId), Stretch()})})}};
+           Group("Settings",
+                 {Line({CustButton("Load", kLoadSettingsId), CustButton("Save", kSaveSettingsId),
+                        CustButton("Reset", kResetId), Stretch()})})}};
 }
 
 MapLayout AgeEffectsLayout() {
@@ -59,19 +59,18 @@ MapLayout DistanceEffectsLayout() {
   return {
       1083,
       "Particle Distance Effects",
-      {Group("Emitter Distance",
-             {CheckBox(UseDistanceEffects, "Use Emitter Distance", 1759).Static(1739).Redraw(),
-              CheckBox(UseEmitterPlane, "Use Emitter Plane ", 1772).Static(1747).Redraw(),
-              FloatSpinner(NearDistance, "Near Range:", 1760, 1762, kDistance)
-                  .Static(1737)
-                  .Redraw(),
-              FloatSpinner(FarDistance, "Far Range:", 1761, 1763, kDistance).Static(1738).Redraw(),
-              FloatSpinner(ParticleRadius, "Start Radius:", 1764, 1765, kPositive).Static(1766),
-              FloatSpinner(DistanceEndRadius, "End Radius:", 1688, 1691, kPositive).Static(1740),
-              FloatSpinner(ParticleLuminous, "Start Lum.:", 1767, 1768, kUnit).Static(1769),
-              FloatSpinner(DistanceEndLuminous, "End Lum.:", 1692, 1694, kUnit).Static(1730),
-              GradientBar(DistanceColorMix, "Color Mix:", 1176, kAlphaOnly).Static(1731),
-              GradientBar(DistanceGradient, "Gradient:", 1770).Static(1732)}),
+      {Group(
+           "Emitter Distance",
+           {CheckBox(UseDistanceEffects, "Use Emitter Distance", 1759).Static(1739).Redraw(),
+            CheckBox(UseEmitterPlane, "Use Emitter Plane ", 1772).Static(1747).Redraw(),
+            FloatSpinner(NearDistance, "Near Range:", 1760, 1762, kDistance).Static(1737).Redraw(),
+            FloatSpinner(FarDistance, "Far Range:", 1761, 1763, kDistance).Static(1738).Redraw(),
+            FloatSpinner(ParticleRadius, "Start Radius:", 1764, 1765, kPositive).Static(1766),
+            FloatSpinner(DistanceEndRadius, "End Radius:", 1688, 1691, kPositive).Static(1740),
+            FloatSpinner(ParticleLuminous, "Start Lum.:", 1767, 1768, kUnit).Static(1769),
+            FloatSpinner(DistanceEndLuminous, "End Lum.:", 1692, 1694, kUnit).Static(1730),
+            GradientBar(DistanceColorMix, "Color Mix:", 1176, kAlphaOnly).Static(1731),
+            GradientBar(DistanceGradient, "Gradient:", 1770).Static(1732)}),
        Group("Radial Distance",
              {CheckBox(UseRadialEffects, "Use Emitter Rad. Dist.", 1771).Static(1741).Redraw(),
               RadioColumn(RadialAxis, {{"Emitter Direction X", 1776},
@@ -101,7 +100,8 @@ MapLayout FractalLayout() {
        FloatSpinner(Phase, "Phase:", 1254, 1255, kAny).Static(1720),
        FloatSpinner(Density, "Density:", 1262, 1263, kPositive).Static(1712),
        FloatSpinner(ExpBlend, "Exp.Blend:", 1268, 1269, kAny).Static(1715),
-       Field(CheckBox(ColorOn, "Color:", 1302), GradientBar(FractalGradient, "", 1296)).Static(1716),
+       Field(CheckBox(ColorOn, "Color:", 1302), GradientBar(FractalGradient, "", 1296))
+           .Static(1716),
        CheckBox(StaticPosition, "Static Pos.:", 1304).Static(1723),
        Group("Preview",
              {Line({Stretch(), Canvas(kPreviewAreaId, kPreviewWidth, kPreviewHeight), Stretch()}),
@@ -115,25 +115,25 @@ MapLayout FractalLayout() {
 }
 
 MapLayout IlluminationLayout() {
-  return {1076,
-          "Illumination",
-          {Group("Light",
-                 {CheckBox(UseLight, "Light Illumination", 1721).Static(1725),
-                  RadioLine(IlluminationMode, {{"Normal", 1740}, {"Ultra Realistic", 1741}})
-                      .Static(1725),
-                  FloatSpinner(SelfIllumination, "Self Illumination:", 1722, 1723, kPercent)
-                      .Static(1725),
-                  FloatSpinner(IlluminationTransparency, "Trans Illum.:", 1736, 1737, kPercent)
-                      .Static(1725)}),
-           Group("Darken",
-                 {CheckBox(UseDarken, "Darken opacity", 1732).Static(1733),
-                  FloatSpinner(DarkenFactor, "Dark factor:", 1730, 1731, kAny).Static(1733),
-                  FloatSpinner(DarkenBrightness, "Brightness:", 1734, 1735, kUnit).Static(1733)}),
-           Group("Shadows",
-                 {CheckBox(CastShadows, "Cast Shadows", 1724).Static(1726),
-                  FloatSpinner(ShadowBrightness, "Shadow Bright.:", 1727, 1728, kUnit).Static(1726),
-                  CheckBox(ShadowColorFilter, "Shadow Color Filter", 1729),
-                  CheckBox(ReceiveShadows, "Receive Shadows", 1738).Static(1739)})}};
+  return {
+      1076,
+      "Illumination",
+      {Group(
+           "Light",
+           {CheckBox(UseLight, "Light Illumination", 1721).Static(1725),
+            RadioLine(IlluminationMode, {{"Normal", 1740}, {"Ultra Realistic", 1741}}).Static(1725),
+            FloatSpinner(SelfIllumination, "Self Illumination:", 1722, 1723, kPercent).Static(1725),
+            FloatSpinner(IlluminationTransparency, "Trans Illum.:", 1736, 1737, kPercent)
+                .Static(1725)}),
+       Group("Darken",
+             {CheckBox(UseDarken, "Darken opacity", 1732).Static(1733),
+              FloatSpinner(DarkenFactor, "Dark factor:", 1730, 1731, kAny).Static(1733),
+              FloatSpinner(DarkenBrightness, "Brightness:", 1734, 1735, kUnit).Static(1733)}),
+       Group("Shadows",
+             {CheckBox(CastShadows, "Cast Shadows", 1724).Static(1726),
+              FloatSpinner(ShadowBrightness, "Shadow Bright.:", 1727, 1728, kUnit).Static(1726),
+              CheckBox(ShadowColorFilter, "Shadow Color Filter", 1729),
+              CheckBox(ReceiveShadows, "Receive Shadows", 1738).Static(1739)})}};
 }
 
 constexpr unsigned kPageFlags[kClusterPages] = {kRollupOpen, kRollupClosed, kRollupClosed,
@@ -233,9 +233,8 @@ ClusterRollups* current = nullptr;
 }  // namespace
 
 const MapLayout& ClusterLayout(ClusterPage page) {
-  static const MapLayout kLayouts[] = {GlobalsLayout(), AgeEffectsLayout(),
-                                       DistanceEffectsLayout(), FractalLayout(),
-                                       IlluminationLayout()};
+  static const MapLayout kLayouts[] = {GlobalsLayout(), AgeEffectsLayout(), DistanceEffectsLayout(),
+                                       FractalLayout(), IlluminationLayout()};
   return kLayouts[static_cast<int>(page)];
 }
 

@@ -71,7 +71,8 @@ void ClusterFilterWithDialogs::ShowAbout(desktop::WindowHandle parent) {
           return desktop::LResult{1};
         }
         const int id = desktop::LowWord(wParam);
-        if (message != desktop::msg::kCommand || (id != desktop::kIdOk && id != desktop::kIdCancel)) {
+        if (message != desktop::msg::kCommand ||
+            (id != desktop::kIdOk && id != desktop::kIdCancel)) {
           return desktop::LResult{0};
         }
         desktop::EndDialog(dialog, id);

@@ -1,5 +1,6 @@
-// The cluster filter with its dialogs: the about box, the set-up dialog and the rollup of the render
-// dialog. The set-up writes the switches when it is accepted, the rollup when the render dialog is.
+// The cluster filter with its dialogs: the about box, the set-up dialog and the rollup of the
+// render dialog. The set-up writes the switches when it is accepted, the rollup when the render
+// dialog is.
 #pragma once
 
 #include "emberveil/filter/cluster_filter.h"

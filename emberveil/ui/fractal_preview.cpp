@@ -20,7 +20,9 @@ constexpr int kBorder = 2;
 // The display's gamma table is the identity.
 int Channel(float value) { return static_cast<int>(value * 255); }
 
-desktop::ColorRef ToPixel(Color c) { return desktop::Rgb(Channel(c.r), Channel(c.g), Channel(c.b)); }
+desktop::ColorRef ToPixel(Color c) {
+  return desktop::Rgb(Channel(c.r), Channel(c.g), Channel(c.b));
+}
 
 // Nothing when there is nothing to draw: no helper, no block, or the preview switched off.
 std::optional<PreviewPicture> ReadPicture(ClusterHelper* helper, TimeValue t) {
@@ -89,9 +91,7 @@ void FractalPreviewDlg::Stop() {
   area_.reset();
 }
 
-void FractalPreviewDlg::Acknowledge() {
-  norvik::PutMsg(*receive_, norvik::AllocMsg(kAcknowledge));
-}
+void FractalPreviewDlg::Acknowledge() { norvik::PutMsg(*receive_, norvik::AllocMsg(kAcknowledge)); }
 
 void FractalPreviewDlg::Run() {
   desktop::LowerThreadPriority();

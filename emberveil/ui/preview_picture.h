@@ -34,8 +34,10 @@ struct PreviewArea {
 Color PreviewPixel(const PreviewPicture& picture, const PreviewArea& area, int x, int y);
 
 // The five colours of the checkerboard, which repeat from left to right and top to bottom.
-inline constexpr Color kCheckerColors[] = {
-    {0.03f, 0.58f, 0.15f}, {0.59f, 0.03f, 0.03f}, {0.055f, 0.03f, 0.52f}, {0.59f, 0.59f, 0.59f},
-    {0, 0, 0}};
+inline constexpr Color kCheckerColors[] = {{0.03f, 0.58f, 0.15f},
+                                           {0.59f, 0.03f, 0.03f},
+                                           {0.055f, 0.03f, 0.52f},
+                                           {0.59f, 0.59f, 0.59f},
+                                           {0, 0, 0}};
 
 }  // namespace emberveil

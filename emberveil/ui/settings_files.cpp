@@ -50,8 +50,8 @@ Ref<norvik::ParameterBlock> LoadSettings(const std::string& path) {
 bool SaveSettingsFile(ClusterHelper& helper) {
   norvik::ParameterBlock* block = helper.GetPBlock();
   if (!block) return false;
-  const std::optional<std::string> path = desktop::GetSaveFileName(
-      FileDialog(GetCOREInterface()->GetMAXHWnd(), "Save Emberveil-File"));
+  const std::optional<std::string> path =
+      desktop::GetSaveFileName(FileDialog(GetCOREInterface()->GetMAXHWnd(), "Save Emberveil-File"));
   if (!path) return false;
   if (!SaveSettings(*block, *path)) {
     Complain("File couldn't be saved !");

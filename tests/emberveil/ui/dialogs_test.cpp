@@ -24,8 +24,9 @@ namespace fs = std::filesystem;
 class FakeOpener {
  public:
   FakeOpener() {
-    test::WriteText(folder_ / "xdg-open",
-                    "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.part\" && /bin/mv \"$0.part\" \"$0.args\"\n");
+    test::WriteText(
+        folder_ / "xdg-open",
+        "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.part\" && /bin/mv \"$0.part\" \"$0.args\"\n");
     fs::permissions(folder_ / "xdg-open", fs::perms::owner_all);
   }
 
@@ -53,7 +54,8 @@ TEST_F(Help, TheHelpKeyOpensTheFileThatTheRegistryNames) {
   test::WriteText(helpFolder / "Emberveil.CHM", "help");
   test::WriteText(helpFolder / "Other.chm", "help");
   Edit();
-  for (const ClusterPage page : {ClusterPage::Globals, ClusterPage::Fractal, ClusterPage::Illumination}) {
+  for (const ClusterPage page :
+       {ClusterPage::Globals, ClusterPage::Fractal, ClusterPage::Illumination}) {
     test::PressKey(Page(page), test::Key::Help);
     EXPECT_EQ(opener.WaitForArguments(), helpFolder / "Emberveil.CHM|");
   }

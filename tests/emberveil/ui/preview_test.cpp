@@ -50,8 +50,9 @@ TEST_F(ThreadPreview, FollowsTheSwitchesAndTheBackground) {
   // Six columns and five rows of the checker colours, from the area's corner.
   test::Click(Page(ClusterPage::Fractal), kCheckerSwitch);
   WaitForPicture();
-  const desktop::Rect bounds = desktop::DeviceContext(
-      desktop::GetDlgItem(Page(ClusterPage::Fractal), kPreviewAreaId)).Bounds();
+  const desktop::Rect bounds =
+      desktop::DeviceContext(desktop::GetDlgItem(Page(ClusterPage::Fractal), kPreviewAreaId))
+          .Bounds();
   const int column = (bounds.Width() - 4) / 6, row = (bounds.Height() - 4) / 5;
   EXPECT_EQ(PixelAt(2, 2), Pixel(0.03f, 0.58f, 0.15f));
   EXPECT_EQ(PixelAt(column + 1, 2), Pixel(0.59f, 0.03f, 0.03f));
@@ -106,7 +107,8 @@ TEST_F(ThreadPreview, AnswersWithoutAHelperAndDrawsIntoATinyArea) {
   for (const int size : {3, 5, 7}) {
     SCOPED_TRACE(size);
     const WindowHandle dialog = desktop::CreateDialogParam(
-        {9000, "Tiny", {desktop::rows::Canvas(kPreviewAreaId, size, size)}}, desktop::kNoWindow, {});
+        {9000, "Tiny", {desktop::rows::Canvas(kPreviewAreaId, size, size)}}, desktop::kNoWindow,
+        {});
     FractalPreviewDlg preview(nullptr);
     preview.DlgProc(0, nullptr, dialog, desktop::msg::kInitDialog, 0, 0);
     EXPECT_TRUE(preview.PreviewRequest(FractalPreviewDlg::kRender));

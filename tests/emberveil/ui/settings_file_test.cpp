@@ -104,17 +104,16 @@ TEST_F(SettingsFiles, WhenCutShortOrDamagedAreRefusedWhole) {
   Block().GetAColorGradient(ParticleGradient)->SetAColor(0.5f, {1, 0, 0, 0.5f});
   const std::string path = folder / "file.emv";
   ASSERT_TRUE(SaveSettings(Block(), path));
-  test::ExpectSurvivesDamage(
-      test::ReadBytes(path),
-      [&](const Bytes& bytes) {
-        test::WriteBytes(path, bytes);
-        const Ref<norvik::ParameterBlock> block = LoadSettings(path);
-        if (!block) return false;
-        EXPECT_TRUE(Helper().ReplaceBlock(*block));
-        EXPECT_TRUE(std::isfinite(Block().Read<float>(ParticleRadius)));
-        return true;
-      },
-      {.stride = 3, .refusesEveryCut = true});
+  test::ExpectSurvivesDamage(test::ReadBytes(path),
+                             [&](const Bytes& bytes) {
+                               test::WriteBytes(path, bytes);
+                               const Ref<norvik::ParameterBlock> block = LoadSettings(path);
+                               if (!block) return false;
+                               EXPECT_TRUE(Helper().ReplaceBlock(*block));
+                               EXPECT_TRUE(std::isfinite(Block().Read<float>(ParticleRadius)));
+                               return true;
+                             },
+                             {.stride = 3, .refusesEveryCut = true});
 }
 
 TEST_F(SettingsFiles, ResetAllParametersOnlyWhenTheUserAgrees) {
@@ -122,7 +121,8 @@ TEST_F(SettingsFiles, ResetAllParametersOnlyWhenTheUserAgrees) {
   Block().SetValue(Pid(UseForAtmospheric), 0, 0);
   Edit();
   test::Click(Globals(), kResetId);
-  EXPECT_THAT(ui.boxes.Take(), ElementsAre("Request: Do you really want to reset all Parameters ?"));
+  EXPECT_THAT(ui.boxes.Take(),
+              ElementsAre("Request: Do you really want to reset all Parameters ?"));
   EXPECT_EQ(Block().Read<float>(ParticleRadius), 42);
 
   ui.boxes.AnswerNext(desktop::BoxAnswer::Yes);
