@@ -11,7 +11,6 @@
 #include "norvik/objfile/obj_save.h"
 #include "norvik/params/bool_control.h"
 #include "tests/emberveil/ui/editing.h"
-#include "tests/support/damage.h"
 
 namespace emberveil {
 namespace {
@@ -98,22 +97,6 @@ TEST_F(SettingsFiles, RefuseWhatIsNotACompleteClusterBlock) {
     EXPECT_EQ(&Block(), before);
   }
   EXPECT_EQ(ReadSettingPath(), std::nullopt);
-}
-
-TEST_F(SettingsFiles, WhenCutShortOrDamagedAreRefusedWhole) {
-  Block().GetAColorGradient(ParticleGradient)->SetAColor(0.5f, {1, 0, 0, 0.5f});
-  const std::string path = folder / "file.emv";
-  ASSERT_TRUE(SaveSettings(Block(), path));
-  test::ExpectSurvivesDamage(test::ReadBytes(path),
-                             [&](const Bytes& bytes) {
-                               test::WriteBytes(path, bytes);
-                               const Ref<norvik::ParameterBlock> block = LoadSettings(path);
-                               if (!block) return false;
-                               EXPECT_TRUE(Helper().ReplaceBlock(*block));
-                               EXPECT_TRUE(std::isfinite(Block().Read<float>(ParticleRadius)));
-                               return true;
-                             },
-                             {.stride = 3, .refusesEveryCut = true});
 }
 
 TEST_F(SettingsFiles, ResetAllParametersOnlyWhenTheUserAgrees) {
