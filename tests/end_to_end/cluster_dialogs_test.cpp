@@ -5,6 +5,7 @@
 #include "desktop/window.h"
 #include "host/core/controls/rollup_panel.h"
 #include "host/sdk/object.h"
+#include "norvik/controls/gradient_editor.h"
 #include "tests/end_to_end/pictures.h"
 #include "tests/end_to_end/real_host.h"
 #include "tests/support/paths.h"
@@ -16,7 +17,22 @@ using desktop::WindowHandle;
 
 // Dialogs and controls, as the module's rollups number them.
 constexpr int kZAdavPage = 1075, kFire = 1741;
-constexpr int kGlobalsPage = 1062, kRadius = 1681, kSave = 1756, kLoad = 1757;
+constexpr int kGlobalsPage = 1062, kRadius = 1681, kGradient = 1175, kSave = 1756, kLoad = 1757;
+
+// Adds a colour key in the middle of the gradient, through its editor, and gives it a colour.
+void ColorTheMiddle(WindowHandle bar, desktop::ColorRef color) {
+  test::ClickAt(bar, {20, 5});
+  const WindowHandle editor = test::FindDialog(norvik::kGradientEditorId);
+  ASSERT_NE(editor, desktop::kNoWindow);
+  const WindowHandle colors = desktop::GetDlgItem(editor, norvik::editor::kColors);
+  const int middle = 4 + (desktop::GetClientRect(colors).Width() - 8) / 2;
+  test::ClickAt(colors, {middle, 4});
+  test::DoubleClickAt(colors, {middle, 4});
+  ASSERT_TRUE(test::WaitUntil([] { return test::FindColorPicker() != desktop::kNoWindow; }));
+  test::PickColor(color);
+  test::Close(test::FindColorPicker());
+  test::Click(editor, norvik::editor::kClose);
+}
 
 constexpr const char* kScene = R"({
   "size": [80, 60], "background": [0.05, 0.05, 0.1],
@@ -60,6 +76,8 @@ TEST_F(ClusterDialogs, AFiredBurstAndItsSettingsCarriedToAnotherCluster) {
   host::Object& fire = Object("Fire cluster");
   fire.BeginEditParams(host.core, 0, nullptr);
   test::Type(test::FindDialog(kGlobalsPage), kRadius, "14");
+  ColorTheMiddle(desktop::GetDlgItem(test::FindDialog(kGlobalsPage), kGradient),
+                 desktop::Rgb(255, 120, 0));
   ui.ChooseNextFile(folder / "burst");
   test::Click(test::FindDialog(kGlobalsPage), kSave);
   fire.EndEditParams(host.core, 0, &Object("Smoke cluster"));
