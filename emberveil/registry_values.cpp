@@ -8,6 +8,8 @@ namespace emberveil {
 namespace {
 
 constexpr std::string_view kSettingPath = "Setting Path";
+constexpr std::string_view kHelpFile = "Help-File";
+constexpr const char* kDefaultHelpFile = "Emberveil.CHM";
 
 std::string ReadName(std::string_view value, const char* otherwise) {
   constexpr std::size_t kLongestName = 255;
@@ -19,7 +21,7 @@ std::string ReadName(std::string_view value, const char* otherwise) {
 
 std::string ReadParticleCategory() { return ReadName("Particle-Category", "Ember-Particles"); }
 
-std::string ReadHelpFileName() { return ReadName("Help-File", "Emberveil.CHM"); }
+std::string ReadHelpFileName() { return ReadName(kHelpFile, kDefaultHelpFile); }
 
 std::optional<std::string> ReadSettingPath() {
   return desktop::RegistryKey(kRegistryKey).ReadString(kSettingPath);
@@ -29,10 +31,16 @@ bool WriteSettingPath(std::string_view folder) {
   return desktop::RegistryKey(kRegistryKey).WriteString(kSettingPath, folder);
 }
 
-void ShowHelp() {
-  std::string folder = host::GetCOREInterface()->GetDir(host::Directory::Help);
-  if (!folder.ends_with('\\')) folder += '\\';
-  desktop::OpenHelpFile(folder + ReadHelpFileName());
+bool ShowHelp() {
+  // The host's paths hold 259 characters; one that does not fit names another file once cut.
+  constexpr std::size_t kLongestName = 255, kLongestPath = 259;
+  const std::optional<std::string> stored =
+      desktop::RegistryKey(kRegistryKey).ReadString(kHelpFile);
+  if (stored && stored->size() > kLongestName) return false;
+  std::string path = host::GetCOREInterface()->GetDir(host::Directory::Help);
+  if (!path.ends_with('\\')) path += '\\';
+  path += stored.value_or(kDefaultHelpFile);
+  return path.size() <= kLongestPath && desktop::OpenHelpFile(path);
 }
 
 }  // namespace emberveil

@@ -18,7 +18,8 @@ std::string ReadHelpFileName();
 std::optional<std::string> ReadSettingPath();
 bool WriteSettingPath(std::string_view folder);
 
-// Does nothing when the file or a viewer is missing.
-void ShowHelp();
+// Hands the help file to the desktop's viewer. False, and nothing happens, when the file or a
+// viewer is missing or its path is too long for the host.
+bool ShowHelp();
 
 }  // namespace emberveil

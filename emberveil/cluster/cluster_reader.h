@@ -15,6 +15,7 @@ class ClusterReader {
 
   bool Switch(ClusterParam id) const { return block_.Read<int>(id, t_) != 0; }
   float Number(ClusterParam id) const { return Bounded(block_.Read<float>(id, t_)); }
+  Color ColorOf(ClusterParam id) const { return Bounded(block_.Read<Color>(id, t_)); }
   // One of the choices that the parameter's limits allow.
   int Choice(ClusterParam id) const {
     const int last = static_cast<int>(norvik::FindRow(kClusterRows, id)->limits.max);

@@ -16,6 +16,7 @@ void ZAdavCreateCallBack::SetEmitterSize(float width, float height) {
   const AnimateMode notAnimating(false);
   system_.Params().SetValue(norvik::Pid(ZAdavParam::EmitterWidth), 0, width);
   system_.Params().SetValue(norvik::Pid(ZAdavParam::EmitterHeight), 0, height);
+  system_.InvalidateUI();
 }
 
 CreateResult ZAdavCreateCallBack::proc(ViewExp& view, MouseMessage message, int point,

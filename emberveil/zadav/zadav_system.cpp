@@ -5,12 +5,15 @@
 #include "common/life_fade.h"
 #include "emberveil/registry_values.h"
 #include "emberveil/zadav/meshes.h"
+#include "host/sdk/interface.h"
 #include "norvik/params/block_conversion.h"
 
 namespace emberveil {
 namespace {
 
 constexpr int kBlockPid = 0;
+
+ZAdavEditor* editor = nullptr;
 
 class ZAdavDesc : public ClassDescOf<ZAdavSystem> {
  public:
@@ -23,6 +26,22 @@ class ZAdavDesc : public ClassDescOf<ZAdavSystem> {
 ClassDesc& GetZAdavDesc() {
   static ZAdavDesc desc;
   return desc;
+}
+
+void ZAdavSystem::SetEditor(ZAdavEditor* newEditor) { editor = newEditor; }
+
+void ZAdavSystem::BeginEditParams(Interface& core, unsigned flags, Animatable* previous) {
+  SimpleParticle::BeginEditParams(core, flags, previous);
+  if (!core.IsNetServer() && editor) editor->BeginEdit(*this);
+}
+
+void ZAdavSystem::EndEditParams(Interface& core, unsigned flags, Animatable* next) {
+  SimpleParticle::EndEditParams(core, flags, next);
+  if (editor) editor->EndEdit((flags & kEndEditRemoveUI) != 0);
+}
+
+void ZAdavSystem::InvalidateUI() {
+  if (editor) editor->Remap(*this);
 }
 
 ZAdavSystem::ZAdavSystem() {

@@ -13,14 +13,32 @@ namespace emberveil {
 
 inline constexpr ClassInfo kZAdavClass{"Z-Adav", kGeomObjectSuperClass, {0x22bf14e2, 0x31a8497b}};
 
+class ZAdavSystem;
+
+// The rollup, as far as the particle system knows it. One serves every system.
+class ZAdavEditor {
+ public:
+  virtual ~ZAdavEditor() = default;
+
+  virtual void BeginEdit(ZAdavSystem& system) = 0;
+  virtual void EndEdit(bool removeUI) = 0;
+  // Shows the parameters again, when the system is the one shown.
+  virtual void Remap(ZAdavSystem& system) = 0;
+};
+
 class ZAdavSystem : public SimpleParticle {
  public:
   ZAdavSystem();
+
+  // Borrowed; null for none.
+  static void SetEditor(ZAdavEditor* editor);
 
   norvik::ParameterBlock& Params() const { return *pblock_; }
 
   Class_ID ClassID() const override { return kZAdavClass.id; }
   std::string GetClassName() const override { return kZAdavClass.name; }
+  void BeginEditParams(Interface& core, unsigned flags, Animatable* previous) override;
+  void EndEditParams(Interface& core, unsigned flags, Animatable* next) override;
   int NumSubs() const override { return 1; }
   Animatable* SubAnim(int) const override { return pblock_; }
   std::string SubAnimName(int) const override { return "Parameter"; }
@@ -44,6 +62,7 @@ class ZAdavSystem : public SimpleParticle {
   Mesh BuildEmitter(TimeValue t) override;
   bool EmitterVisible() override;
   MarkerType GetMarkerType() override;
+  void InvalidateUI() override;
   Box3 GetWorldBoundBox(TimeValue t, INode& node, ViewExp& view) override;
   Mesh GetRenderMesh(TimeValue t, INode& node, const View& view) override;
   CreateMouseCallBack* GetCreateMouseCallBack() override { return &createCallBack_; }
