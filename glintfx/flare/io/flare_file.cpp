@@ -125,7 +125,8 @@ class Writer {
         break;
       case ParamType::Int:
       case ParamType::Bool:
-        Word(static_cast<std::uint32_t>(static_cast<std::int32_t>(value.x)));
+        // Straight from the block: a float holds neither every int nor the largest ones.
+        Word(static_cast<std::uint32_t>(block.GetInt(row.id, t)));
         break;
       case ParamType::Color:
       case ParamType::Point3:
