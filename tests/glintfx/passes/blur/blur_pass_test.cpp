@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "glintfx/filter/range_atmospheric.h"
 #include "glintfx/passes/blur/blur_object.h"
 #include "tests/glintfx/passes/pass_picture.h"
 
@@ -172,6 +173,72 @@ TEST_F(DistanceBlur, FailsWithoutDepthOrUnclampedColours) {
     DistBlurProcessor stage(scene.core, image, scene.config);
     EXPECT_EQ(stage.Run({}), StageResult::Failed) << channels;
   }
+}
+
+// Nearer than the focus and than the camera's near range, a pixel has the amount of "Near Blur".
+// In the near layer its weight 1 / (2 + 1)^2 adds up over the rectangles inscribed in its disc.
+TEST_F(DistanceBlur, GivesPixelsBeforeTheCameraRangeTheNearAmount) {
+  const float savedNear = gAtmosCamNear;
+  gAtmosCamNear = 200;
+  Set(BlurParam::Blur, 8.f);
+  Set(BlurParam::CameraRangeOn, 1);
+  Set(BlurParam::NearBlur, 50.f);
+  test::PassPicture picture(64, 48);
+  picture.Fill(kOpaqueBlack, kFocus);
+  picture.Paint(32, 24, kOpaqueWhite, -100);
+  ASSERT_EQ(Run(picture), StageResult::Done);
+  gAtmosCamNear = savedNear;
+
+  const struct {
+    int dx, dy, rectangles;
+  } cases[] = {{1, 0, 2}, {2, 0, 1}, {0, 1, 2}, {1, 1, 1}, {0, -2, 1}, {3, 0, 0}, {2, 1, 0}};
+  for (const auto& c : cases) {
+    const float weight = c.rectangles / 9.f;
+    EXPECT_NEAR(picture.At(32 + c.dx, 24 + c.dy).r, 65535 * weight / (1 + weight), 1)
+        << c.dx << ", " << c.dy;
+  }
+}
+
+// The blur grows away from the picture's centre, as seen from the row that is put out when a pixel
+// is read: five rows before its own, for a largest radius of 4. A sharp pixel five rows below the
+// centre so stays sharp; one on the centre's row, or near the side, is spread.
+TEST_F(DistanceBlur, GrowsTheBlurWithTheDistanceFromTheCentre) {
+  Set(BlurParam::Blur, 8.f);
+  Set(BlurParam::DepthOfFieldOn, 1);
+  Set(BlurParam::DepthOfField, 1.f);
+  test::PassPicture picture(64, 48);
+  picture.Fill(kOpaqueBlack, kFocus);
+  picture.Paint(32, 29, kOpaqueWhite, kFocus);
+  picture.Paint(32, 24, kOpaqueWhite, kFocus);
+  picture.Paint(60, 29, kOpaqueWhite, kFocus);
+  ASSERT_EQ(Run(picture), StageResult::Done);
+  EXPECT_EQ(picture.At(33, 29), kOpaqueBlack);
+  EXPECT_EQ(picture.At(32, 30), kOpaqueBlack);
+  EXPECT_GT(picture.At(33, 24).r, 1000);
+  EXPECT_GT(picture.At(61, 29).r, 1000);
+  EXPECT_GT(picture.At(60, 27).r, 1000);
+}
+
+// The mean depth of the objects in the middle tenth of the width and height: 10 x 5 pixels from
+// (45, 22) on, of which one is background.
+TEST(AutoFocus, AveragesTheObjectsInTheMiddleOfThePicture) {
+  test::PassPicture picture(100, 50);
+  picture.Fill(kOpaqueBlack, -50);
+  for (int y = 22; y < 27; ++y) {
+    for (int x = 45; x < 55; ++x) picture.Paint(x, y, kOpaqueBlack, y == 22 ? -100 : -200);
+  }
+  picture.Paint(50, 24, kOpaqueBlack, kEmptyDepth);
+  const Field frame{.rows = 50};
+  EXPECT_FLOAT_EQ(AutoFocusDepth(picture.image, frame, 0.1f), (10 * -100 + 39 * -200) / 49.f);
+  // Of the second field, the window's lines 1 and 3.
+  const Field second{.index = 1, .firstLine = 1, .lineStep = 2, .rows = 25};
+  EXPECT_FLOAT_EQ(AutoFocusDepth(picture.image, second, 0.1f), -200);
+  // Without an object, infinitely far.
+  picture.Fill(kOpaqueBlack, kEmptyDepth);
+  EXPECT_EQ(AutoFocusDepth(picture.image, frame, 0.1f), kEmptyDepth);
+  // A share of 0 meters one pixel.
+  picture.Paint(49, 24, kOpaqueBlack, -7);
+  EXPECT_EQ(AutoFocusDepth(picture.image, frame, 0), -7);
 }
 
 }  // namespace
