@@ -15,7 +15,8 @@ inline constexpr host::Color kLampColor{0.8f, 0.4f, 0.2f};
 inline constexpr int kAxisX = 53, kAxisY = 36;
 
 struct LightScene {
-  std::string params;  // Of the light, after the plain ones; each starts with its comma.
+  std::string base = R"("Self Light ON": true, "Light per Face": 2)";
+  std::string params;  // Of the light, after the base; each starts with its comma.
   std::string light;   // Further keys of the light's node.
   std::string lamp = R"("size": [0.01, 0.01], "position": [10, -20, 0])";
   std::string lampMaterial = R"("diffuse": [0.8, 0.4, 0.2])";
@@ -31,8 +32,7 @@ struct LightScene {
       {"name": "Lamp", "class": "Plane", "rotation": [-90, 0, 0], )" +
            lamp + R"(, "material": {)" + lampMaterial + R"(}},
       {"name": "Glow", "class": "ObjLight", "parent": "Lamp")" +
-           light + R"(, "params": {"Self Light ON": true, "Light per Face": 2)" + params + "}}" +
-           nodes + "]}";
+           light + R"(, "params": {)" + base + params + "}}" + nodes + "]}";
   }
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/end_to_end/light_scene.h"
 #include "tests/end_to_end/pictures.h"
 #include "tests/end_to_end/real_host.h"
@@ -67,6 +69,115 @@ TEST(ObjectLight, LightsAWallOnTheAxisOfOneSample) {
     host.Describe(c.scene.Describe());
     ExpectNear(ColorAt(host.Render()), c.axis);
   }
+}
+
+// The weight of the sample at a point of the wall so far beside its axis, worked out as the light
+// does: the facing term w at the wall, the cone term c at the sample, shaped by "Diffuse" and by
+// the smoothing near the surface.
+struct Beam {
+  float angle = 90, diffuse = 0, room = 0, smoothDistance = 0, smoothAttack = 0;
+
+  float Weight(float beside) const {
+    const float r = std::hypot(beside, 70.f), cosine = 70 / r;
+    const float spread = diffuse * diffuse;
+    float limit = std::cos(angle * 0.5f * 3.14159265f / 180);
+    limit -= (1 + limit) * spread;
+    const float roomFactor = 2 * room * room;
+    const float w = roomFactor == 0 ? cosine : std::min(cosine + roomFactor, 1.f);
+    float c = cosine + (1 - cosine) * spread;
+    if (r < smoothDistance) {
+      const float t = r / smoothDistance;
+      c = 1 + (c - 1) * t * std::exp(-(1 - t) * smoothAttack);
+    }
+    if (c < limit) return 0;
+    const float k = (c - limit) / (1 - limit);
+    return w * w * k * k;
+  }
+};
+
+// The wall lies 250 units before the camera, whose 96 columns see 45 degrees.
+float BesideAxis(int x) {
+  const float unitsPerColumn = 250 * std::tan(22.5f * 3.14159265f / 180) / 48;
+  return (static_cast<float>(x) - 48) * unitsPerColumn - 10;
+}
+
+TEST(ObjectLight, ShapesItsBeamByAngleDiffusionRoomAndSmoothing) {
+  const struct {
+    const char* what;
+    std::string params;
+    Beam beam;
+  } cases[] = {
+      {"plain", "", {}},
+      {"narrow", R"(, "Shine Angle": 40)", {.angle = 40}},
+      {"diffuse", R"(, "Shine Angle": 40, "Diffuse": 0.5)", {.angle = 40, .diffuse = 0.5f}},
+      {"room reflection", R"(, "Room Reflection": 0.3)", {.room = 0.3f}},
+      {"smoothed",
+       R"(, "Smooth Distance": 150, "Smooth Attack": 2)",
+       {.smoothDistance = 150, .smoothAttack = 2}},
+  };
+  RealHost host;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.Describe(LightScene{.params = c.params}.Describe());
+    const Bitmap picture = host.Render();
+    for (const int x : {kAxisX + 4, kAxisX + 12, kAxisX + 20, kAxisX + 28, kAxisX - 30}) {
+      const float weight = c.beam.Weight(BesideAxis(x));
+      ExpectNear(ColorAt(picture, x), kLampColor * weight / (1 + weight), 4e-3f);
+    }
+  }
+}
+
+// A lamp of four squares, red and blue, sampled at two points of its texture: each side of the
+// wall takes the colour of the lamp's half before it. Iteration samples over the whole lamp mix the
+// two, on either side.
+TEST(ObjectLight, ShadesItsSamplesWithTheLampsMaterial) {
+  const std::string lamp = R"("size": [40, 40], "position": [0, -20, 0])";
+  const std::string checker =
+      R"("diffuseMap": {"class": "Checker", "color1": [1, 0, 0], "color2": [0, 0, 1]})";
+  const std::string uv = R"("Self Light ON": true, "Use UV Coords": true)";
+  RealHost host;
+  // Left and right of the lamp, which hides the middle of the wall.
+  const auto sides = [&](const std::string& params) {
+    host.Describe(
+        LightScene{.base = uv, .params = params, .lamp = lamp, .lampMaterial = checker}.Describe());
+    const Bitmap picture = host.Render();
+    return std::pair(ColorAt(picture, 30), ColorAt(picture, 66));
+  };
+
+  const auto [blue, red] = sides(R"(, "U Lights": 2, "Shine Angle": 60)");
+  EXPECT_GT(red.r, 0.05f);
+  EXPECT_LT(red.b, red.r / 4);
+  EXPECT_GT(blue.b, 0.05f);
+  EXPECT_LT(blue.r, blue.b / 4);
+
+  const auto [left, right] = sides(R"(, "Iteration": 3, "Shine Angle": 120)");
+  for (const Color mixed : {left, right}) {
+    EXPECT_GT(mixed.r, 0.02f);
+    EXPECT_NEAR(mixed.b / mixed.r, 1, 0.5f);
+  }
+}
+
+// A key or a file can hold counts that the spinners do not offer: they count as 1.
+TEST(ObjectLight, CountsSamplesBelowOneAsOne) {
+  RealHost host;
+  const auto render = [&](const std::string& params) {
+    host.Describe(LightScene{.base = R"("Self Light ON": true)",
+                             .params = params,
+                             .lamp = R"("size": [40, 40], "position": [0, -20, 0])"}
+                      .Describe());
+    return host.Render();
+  };
+  const Bitmap ones = render(R"(, "Light per Face": 1, "U Lights": 1, "V Lights": 1)");
+  EXPECT_GT(ColorAt(ones, 30).r, 0.05f);
+  for (const char* params : {R"(, "Light per Face": 0)", R"(, "Light per Face": -5)",
+                             R"(, "U Lights": 0, "V Lights": -3)"}) {
+    EXPECT_EQ(DifferingShare(render(params), ones), 0) << params;
+  }
+  const Bitmap uvOnes = render(R"(, "Use UV Coords": true, "U Lights": 1, "V Lights": 1)");
+  EXPECT_GT(ColorAt(uvOnes, 30).r, 0.05f);
+  EXPECT_EQ(
+      DifferingShare(render(R"(, "Use UV Coords": true, "U Lights": -1, "V Lights": 0)"), uvOnes),
+      0);
 }
 
 }  // namespace
