@@ -59,6 +59,9 @@ TEST(ObjectLight, LightsAWallOnTheAxisOfOneSample) {
        kBlack},
       // Samples of one cell of the same colour average to it.
       {"iteration samples", {.params = R"(, "Iteration": 3)"}, kLampColor / 2},
+      {"a grid beyond memory", {.params = R"(, "U Lights": 32767, "V Lights": 32767)"}, kBlack},
+      {"iterations beyond memory", {.params = R"(, "Iteration": 32767)"}, kBlack},
+      {"faces of no area", {.lamp = R"("size": [0, 0.01], "position": [10, -20, 0])"}, kBlack},
       {"a hidden lamp",
        {.lamp = R"("size": [0.01, 0.01], "position": [10, -20, 0], "hidden": true)"},
        kBlack},
