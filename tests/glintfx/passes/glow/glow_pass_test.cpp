@@ -80,6 +80,52 @@ TEST_F(GlowOfAPixel, AddsLightOverItsDiscAndNothingBeyond) {
   }
 }
 
+// Of the ten rows of a field, "Max Size" 0.1 is a radius of 1 and a weight of 1 / (1 + 1)^3. The
+// rows are two lines apart, so the disc is twice as wide in pixels.
+TEST_F(GlowOfAPixel, SpreadsOverTheRowsOfItsField) {
+  picture.RenderAsFields();
+  ASSERT_EQ(Run(), StageResult::Done);
+  constexpr float kOnce = 65535.f / 8;
+  for (const auto& [dx, dy] : {std::pair(1, 0), {2, 0}, {-2, 0}, {0, 2}, {0, -2}}) {
+    EXPECT_NEAR(picture.At(kX + dx, kY + dy).r, kOnce, 1) << dx << ", " << dy;
+  }
+  for (const auto& [dx, dy] : {std::pair(3, 0), {0, 1}, {1, 1}, {1, 2}, {0, 4}}) {
+    EXPECT_EQ(picture.At(kX + dx, kY + dy), kClear) << dx << ", " << dy;
+  }
+}
+
+// An outline pixel glows with a weight that falls by one power less, 0.1 / (2 + 1)^2, unless a
+// neighbour of another object lies before it.
+TEST_F(GlowOfAPixel, GlowsAlongOutlinesThatAreInFront) {
+  Set(glow, GlowObjectParam::Edges, 1);
+  const struct {
+    const char* what;
+    float neighbourDepth;
+    float glow;  // One pixel to the left, in two rectangles.
+  } cases[] = {{"alone", kEmptyDepth, 2 * 65535.f / 90},
+               {"before a neighbour", -200, 2 * 65535.f / 90},
+               {"behind a neighbour", -50, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    picture.Fill(kClear, kEmptyDepth);
+    picture.Paint(kX, kY, {1000, 2000, 3000, 0}, -100, 1);
+    picture.Paint(kX + 1, kY, kClear, c.neighbourDepth, 2);
+    ASSERT_EQ(Run(), StageResult::Done);
+    EXPECT_NEAR(picture.At(kX - 1, kY).r, c.glow, 1);
+  }
+  // In a block of 3 x 3 the middle pixel is no outline. With a radius of 1 and a weight of
+  // 0.1 / (1 + 1)^2, the middle of the right side takes two rectangles of its own and one of each
+  // pixel above and below it, but none of the middle.
+  picture.Fill(kClear, kEmptyDepth);
+  for (int y = kY - 1; y <= kY + 1; ++y) {
+    for (int x = kX - 1; x <= kX + 1; ++x) picture.Paint(x, y, kClear, -100, 1);
+  }
+  Set(glow, GlowObjectParam::MaxSize, 0.05f);
+  ASSERT_EQ(Run(), StageResult::Done);
+  EXPECT_NEAR(picture.At(kX + 1, kY).r, 4 * 65535.f / 40, 1);
+  EXPECT_NEAR(picture.At(kX + 1, kY).a, 4 * 65535.f / 40, 1);
+}
+
 TEST_F(GlowOfAPixel, LetsThroughAsMuchAsTheMaskIsBright) {
   Bitmap mask(30, 20);
   std::ranges::fill(mask.Pixels(), kOpaqueWhite);
