@@ -67,6 +67,18 @@ TEST_F(EdgesOfAPixel, GlowsOutwardsInACone) {
   }
 }
 
+// In fields the radius of 2 lines is 1 row, and a row is two lines high: the cone reaches one
+// pixel to each side, at half its height, with a density of 1 / (1 + 1).
+TEST_F(EdgesOfAPixel, GlowsOverTheRowsOfItsField) {
+  picture.RenderAsFields();
+  const test::PassPicture before = picture;
+  ASSERT_EQ(Run(), StageResult::Done);
+  for (const int dx : {1, -1}) EXPECT_NEAR(picture.At(kX + dx, kY).r, 30000 + 65535.f / 4, 2);
+  for (const auto& [dx, dy] : {std::pair(2, 0), {0, 1}, {0, 2}, {1, 2}, {0, -2}}) {
+    EXPECT_EQ(picture.At(kX + dx, kY + dy), before.At(kX + dx, kY + dy)) << dx << ", " << dy;
+  }
+}
+
 // However wild the settings, the glow only adds light: a NaN would show as black.
 TEST(EdgesGlow, OnlyAddsLightWhateverTheSettings) {
   using Helper = EdgesGlowObject;
