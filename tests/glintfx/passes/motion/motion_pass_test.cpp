@@ -83,6 +83,23 @@ TEST_F(MotionOfAPixel, SmearsItAlongTheLineOfItsMotion) {
   }
 }
 
+// Each particle of a system is smeared by its own motion; one that was not alive a frame ago has
+// none to show.
+TEST_F(MotionOfAPixel, SmearsEachParticleThatLivedAFrameAgo) {
+  auto* points = new PointsObject;
+  const Point3 now{kX, -kY, -100};
+  points->SetParticles(
+      {{.position = now - Point3{2, 0, 0} * (kNow / 160.f), .velocity = {2.f / 160, 0, 0}},
+       {.position = now - Point3{0, 3, 0} * (kNow / 160.f),
+        .velocity = {0, 3.f / 160, 0},
+        .age = 80 - kNow}});
+  Node* sparks = scene.core.AddNode(points, "Sparks");
+  sparks->AttachChild(scene.core.GetINodeByName("Blur"));
+  ASSERT_EQ(Run(), StageResult::Done);
+  for (const int dx : {-2, -1, 1, 2}) EXPECT_NEAR(picture.At(kX + dx, kY).r, 32767, 1) << dx;
+  for (const int dy : {-2, -1, 1, 2}) EXPECT_EQ(picture.At(kX, kY + dy), kOpaqueBlack) << dy;
+}
+
 TEST_F(MotionOfAPixel, LeavesThePictureAloneWhenNothingMovesOrNothingIsKnown) {
   const struct {
     const char* what;
