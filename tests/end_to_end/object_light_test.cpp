@@ -183,5 +183,31 @@ TEST(ObjectLight, CountsSamplesBelowOneAsOne) {
       0);
 }
 
+// A white lamp 30 units before the first faces it and gives its sample half of its light, which
+// the sample's colour reflects: with "Use Reflection" the wall gets C (1 + 1/2) / 2.
+TEST(ObjectLight, ExchangesLightWithAnotherObjectLight) {
+  const std::string facing = R"(, {"name": "Mirror", "class": "Plane", "size": [0.01, 0.01],
+      "rotation": [90, 0, 0], "position": [10, 10, 0], "material": {"diffuse": [1, 1, 1]}},
+      {"name": "Mirror Light", "class": "ObjLight", "parent": "Mirror",
+       "params": {"Self Light ON": true, "Light per Face": 2}})";
+  const struct {
+    const char* what;
+    LightScene scene;
+    Color axis;
+  } cases[] = {
+      {"alone", {.params = R"(, "Use Reflection": true)"}, kLampColor / 2},
+      {"without reflection", {.nodes = facing}, kLampColor / 2},
+      {"reflecting",
+       {.params = R"(, "Use Reflection": true)", .nodes = facing},
+       kLampColor * 0.75f},
+  };
+  RealHost host;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.Describe(c.scene.Describe());
+    ExpectNear(ColorAt(host.Render()), c.axis);
+  }
+}
+
 }  // namespace
 }  // namespace test
