@@ -92,6 +92,23 @@ TEST_F(DistanceBlur, SpreadsAPixelBehindTheFocusOverAnEllipseOfItsRadius) {
   }
 }
 
+// Ten times as bright as white, the pixel spreads ten times as much before the result is clamped.
+TEST_F(DistanceBlur, SpreadsUnclampedColoursWhenAsked) {
+  Set(BlurParam::Blur, 8.f);
+  for (const bool unclamped : {false, true}) {
+    SCOPED_TRACE(unclamped);
+    scene.config.useNonClampedColors = unclamped;
+    test::PassPicture picture(64, 48);
+    picture.Fill(kOpaqueBlack, kFocus);
+    picture.Paint(32, 24, kOpaqueWhite, kBehind);
+    picture.image.Channels().realPixel[24 * 64 + 32] = Color{10, 10, 10};
+    ASSERT_EQ(Run(picture), StageResult::Done);
+    const float weight = 1.f / 125, brightness = unclamped ? 10 : 1;
+    EXPECT_NEAR(picture.At(33, 24).r, brightness * 65535 * weight / (1 + weight), 2);
+    EXPECT_EQ(picture.At(32, 24), kOpaqueWhite);
+  }
+}
+
 TEST_F(DistanceBlur, LeavesSharpPixelsBitForBit) {
   const struct {
     const char* what;

@@ -179,13 +179,19 @@ TEST_F(GlowOfAPixel, GlowsAutomaticallyByUnclampedBrightness) {
   scene.config.autoGlowScope = kRenderObjects;
   AutoGlow& automatic = scene.Add<AutoGlow>("AutoGlow");
   Set(automatic, GlowObjectParam::MaxSize, 0.1f);
+  constexpr float kHalfway = 65535 * 0.60653066f / 27;  // exp(-0.5)
   const struct {
     float brightness;
-    float r, a;  // Two pixels to the right.
-  } cases[] = {{1.1f, 65535 * std::exp(-0.5f) / 27, 0.5f * 65535 * std::exp(-0.5f) / 27},
-               {1, 0, 0}};
+    desktop::ColorRef window;  // Of no variation, so that it takes only this colour.
+    float r, a;                // Two pixels to the right.
+  } cases[] = {{1.1f, 0, kHalfway, kHalfway / 2},
+               {1, 0, 0, 0},
+               {1.1f, 0xFFFFFF, kHalfway, kHalfway / 2},
+               {1.1f, 0x0000FF, 0, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.brightness);
+    SCOPED_TRACE(testing::Message() << c.brightness << ", " << c.window);
+    scene.config.autoGlowUseColor = c.window != 0;
+    scene.config.autoGlowColor = c.window;
     picture.Fill(kClear, kEmptyDepth);
     picture.Paint(kX, kY, kOpaqueWhite, -100);
     picture.image.Channels().realPixel[kY * 30 + kX] = Color{c.brightness, 0.2f, 0.2f};
