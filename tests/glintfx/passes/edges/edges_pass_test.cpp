@@ -67,6 +67,48 @@ TEST_F(EdgesOfAPixel, GlowsOutwardsInACone) {
   }
 }
 
+// One pixel to the right, where the cone is 1/2 and the glow 1/6 of white.
+TEST_F(EdgesOfAPixel, ConcentratesPicksByMaterialAndGoesBehindTheObjects) {
+  const struct {
+    const char* what;
+    std::function<void()> settings;
+    float r, a;
+  } cases[] = {
+      {"plain", [] {}, 30000 + 65535.f / 6, 20000 + 65535.f / 6},
+      // The glow is dimmed by exp(-2 (1 - 1/2)) away from the outline.
+      {"exp blend", [&] { Set(EdgesParam::ExpBlend, 2.f); }, 30000 + 65535.f / 6 / std::exp(1.f),
+       20000 + 65535.f / 6 / std::exp(1.f)},
+      {"by material",
+       [&] {
+         helper.channels = {.useObject = 0, .useMaterial = 1, .material = 4};
+         picture.image.Channels().mtlID[kY * 30 + kX] = 4;
+         picture.image.Channels().nodeID[kY * 30 + kX] = 0;
+       },
+       30000 + 65535.f / 6, 20000 + 65535.f / 6},
+      // The pixel's alpha t = 20000 / 65535 is the share in it of the opaque white object beside
+      // it. The glow lies on the rest, what remains of the grey without the object:
+      // (30000 - 20000) / (1 - t).
+      {"behind the objects", [&] { scene.config.glowEdgesAlphaMask = 1; },
+       [] {
+         const float t = 20000.f / 65535, behind = 10000 / (1 - t) + 65535.f / 6;
+         return t * 65535 + (1 - t) * behind;
+       }(),
+       20000 + 65535.f / 6},
+  };
+  const test::PassPicture before = picture;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    picture = before;
+    c.settings();
+    ASSERT_EQ(Run(), StageResult::Done);
+    EXPECT_NEAR(picture.At(kX + 1, kY).r, c.r, 3);
+    EXPECT_NEAR(picture.At(kX + 1, kY).a, c.a, 3);
+    Set(EdgesParam::ExpBlend, 0.f);
+    helper.channels = {};
+    scene.config.glowEdgesAlphaMask = 0;
+  }
+}
+
 // In fields the radius of 2 lines is 1 row, and a row is two lines high: the cone reaches one
 // pixel to each side, at half its height, with a density of 1 / (1 + 1).
 TEST_F(EdgesOfAPixel, GlowsOverTheRowsOfItsField) {
