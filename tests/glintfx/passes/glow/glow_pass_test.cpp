@@ -80,6 +80,19 @@ TEST_F(GlowOfAPixel, AddsLightOverItsDiscAndNothingBeyond) {
   }
 }
 
+// A second helper of half the size, a radius of 1 and a weight of 1 / (1 + 1)^3, adds its own
+// splat where it reaches.
+TEST_F(GlowOfAPixel, GetsASplatFromEachHelperThatMatches) {
+  Glow& smaller = scene.Add<Glow>("Smaller");
+  Set(smaller, GlowObjectParam::MaxSize, 0.05f);
+  Set(smaller, GlowObjectParam::ColorOn, 1);
+  Set(smaller, GlowObjectParam::Color, Color{1, 1, 1});
+  ASSERT_EQ(Run(), StageResult::Done);
+  EXPECT_NEAR(picture.At(kX + 1, kY).r, 65535 * (2.f / 27 + 1.f / 8), 1);
+  EXPECT_NEAR(picture.At(kX + 2, kY).r, 65535.f / 27, 1);
+  EXPECT_NEAR(picture.At(kX + 1, kY + 1).r, 65535.f / 27, 1);
+}
+
 // Of the ten rows of a field, "Max Size" 0.1 is a radius of 1 and a weight of 1 / (1 + 1)^3. The
 // rows are two lines apart, so the disc is twice as wide in pixels.
 TEST_F(GlowOfAPixel, SpreadsOverTheRowsOfItsField) {
