@@ -1,6 +1,8 @@
 // The haze of the volume light, lit by an object light and by a particle light.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/end_to_end/light_scene.h"
 #include "tests/end_to_end/pictures.h"
 #include "tests/end_to_end/real_host.h"

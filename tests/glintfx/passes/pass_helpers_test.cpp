@@ -1,6 +1,8 @@
 // The helpers of the distance blur, the glow edges and the motion blur, in files and clones.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "glintfx/passes/blur/blur_object.h"
 #include "glintfx/passes/edges/edges_object.h"
 #include "glintfx/passes/motion/motion_object.h"

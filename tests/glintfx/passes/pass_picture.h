@@ -2,7 +2,9 @@
 // scene of helpers for it to read.
 #pragma once
 
-#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "glintfx/filter/stage.h"

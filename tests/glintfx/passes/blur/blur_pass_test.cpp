@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "glintfx/filter/range_atmospheric.h"
 #include "glintfx/passes/blur/blur_object.h"
 #include "tests/glintfx/passes/pass_picture.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "glintfx/passes/edges/edges_object.h"
 #include "tests/glintfx/passes/pass_picture.h"
 

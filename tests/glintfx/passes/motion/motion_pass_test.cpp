@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "glintfx/passes/motion/motion_object.h"
 #include "host/core/objects.h"
-#include "host/sdk/particles.h"
 #include "tests/glintfx/passes/pass_picture.h"
 
 namespace glintfx {
