@@ -209,5 +209,24 @@ TEST(ObjectLight, ExchangesLightWithAnotherObjectLight) {
   }
 }
 
+// Without a light of its own, the lamp glows with what the scene's lights give its material: here a
+// spark straight before it, of light (0.5, 0.25, 0.125). That on the lamp's colour reaches the wall
+// halved, beside the spark's own light.
+TEST(ObjectLight, GlowsWithTheLightThatItsMaterialReceives) {
+  const std::string spark = R"(, {"name": "Sparks", "class": "Points",
+      "particles": [{"position": [10, -10, 0], "life": 100000}]},
+      {"name": "Shine", "class": "ParticleLight", "parent": "Sparks",
+       "params": {"Use Color": true, "Color": [0.5, 0.25, 0.125]}})";
+  RealHost host;
+  const auto axis = [&](const std::string& params) {
+    host.Describe(
+        LightScene{.base = R"("Light per Face": 2)", .params = params, .nodes = spark}.Describe());
+    return ColorAt(host.Render());
+  };
+  const Color direct = axis(R"(, "Use Light": false)");
+  ExpectNear(direct, Color{0.5f, 0.25f, 0.125f});
+  ExpectNear(axis("") - direct, Color{0.8f * 0.5f, 0.4f * 0.25f, 0.2f * 0.125f} / 2);
+}
+
 }  // namespace
 }  // namespace test
