@@ -94,6 +94,24 @@ TEST(SurfaceSamples, GiveNoSamplesWhereThereIsNothingToSpreadThemOver) {
   }
 }
 
+// With the intersection test, an iteration sample that looks at its own mesh is not seen: the first
+// triangle faces a second one above it, which faces it back, while a third looks out freely.
+TEST(SurfaceSamples, HideTheIterationSamplesThatLookAtTheirOwnMesh) {
+  Mesh mesh = Triangles(3);
+  for (int i = 3; i < 6; ++i) mesh.verts[i] = mesh.verts[i - 3] + Point3{0, 0, 5};
+  mesh.FlipNormal(1);
+  for (const bool test : {false, true}) {
+    SCOPED_TRACE(test);
+    const std::optional<SurfaceSamples> samples =
+        SampleSurface(mesh, {}, {.intersectionTest = test});
+    ASSERT_TRUE(samples);
+    ASSERT_EQ(samples->iterations.size(), 3);
+    std::vector<bool> visible;
+    for (const auto& sample : samples->iterations) visible.push_back(sample.visible);
+    EXPECT_EQ(visible, (std::vector<bool>{!test, !test, true}));
+  }
+}
+
 TEST(SurfaceSamples, GiveUpOnAGridBeyondMemory) {
   for (const SampleGrid grid : {SampleGrid{32767, 32767, 0}, SampleGrid{1, 1, 32767},
                                 SampleGrid{1 << 30, 1 << 30, 1 << 30}}) {
