@@ -33,6 +33,7 @@ class PageEditor : public ObjectEditor {
   void BeginEdit(Object& object, Interface& core) override;
   void EndEdit(Object& object, Interface& core, bool removeUI) override;
   void RefreshControls(Object& object) override;
+  void SettingChanged(Object& object, int) override { RefreshControls(object); }
 
   // Null while the page is closed.
   norvik::ParamMap* MapOf(int page) const { return rollups_[page].Map(); }

@@ -9,9 +9,12 @@
 
 #include "desktop/controls.h"
 #include "desktop/dialog.h"
+#include "glintfx/base/object_editor.h"
 #include "glintfx/filter/lens_filter.h"
 #include "glintfx/filter/setup_dialog.h"
 #include "glintfx/flare/model/flare_classes.h"
+#include "glintfx/flare/model/fractal_params.h"
+#include "glintfx/flare/ui/rollup_tables.h"
 #include "glintfx/lights/light_rollups.h"
 #include "glintfx/lights/obj_light.h"
 #include "glintfx/lights/particle_light.h"
@@ -123,6 +126,9 @@ class EffectRollups : public test::UiTest {
       case ItemKind::Radio:
         array.SetValue(item.pid, 0, static_cast<int>(item.controls.size()) - 1);
         break;
+      case ItemKind::ComboBox:
+        array.SetValue(item.pid, 0, static_cast<int>(item.choices.size()) - 1);
+        break;
       case ItemKind::Color:
         dynamic_cast<IParamBlock&>(array).SetValue(item.pid, 0, Color{0.2f, 0.4f, 0.6f});
         break;
@@ -158,6 +164,16 @@ class EffectRollups : public test::UiTest {
           EXPECT_EQ(ReadInt(array, item.pid), i);
         }
         break;
+      case ItemKind::ComboBox: {
+        const WindowHandle list = desktop::GetDlgItem(page, item.controls[0]);
+        EXPECT_EQ(desktop::GetCurSel(list), std::ssize(item.choices) - 1);
+        for (int i = 0; i < std::ssize(item.choices); ++i) {
+          EXPECT_EQ(desktop::GetString(list, i), item.choices[i]);
+          test::Choose(page, item.controls[0], i);
+          EXPECT_EQ(ReadInt(array, item.pid), i);
+        }
+        break;
+      }
       case ItemKind::Color: {
         EXPECT_EQ(GetIColorSwatch(desktop::GetDlgItem(page, item.controls[0]))->GetColor(),
                   desktop::Rgb(51, 102, 153));
@@ -182,10 +198,14 @@ TEST_F(EffectRollups, ShowAndWriteEveryParameterOfEachHelper) {
   Walk(*blur, {{DistanceBlurLayout(), {blur->Block()}}}, "distance_blur");
 
   const Ref<Glow> glow = new Glow;
-  Walk(*glow, {{GlowLayout(), {glow->Params()}}}, "glow");
+  Walk(*glow, {{GlowLayout(), {glow->Params()}}, {ChannelsRollupLayout(), {glow.get()}}}, "glow");
 
   const Ref<EdgesGlowObject> edges = new EdgesGlowObject;
-  Walk(*edges, {{EdgesGlowLayout(), {edges->GlobalsBlock()}}}, "edges_glow");
+  Walk(*edges,
+       {{EdgesGlowLayout(), {edges->GlobalsBlock()}},
+        {ChannelsRollupLayout(), {edges.get()}},
+        {EdgesFractalLayout(), {edges->FractalBlock()}}},
+       "edges_glow");
 
   const Ref<MotionBlurObject> motion = new MotionBlurObject;
   Walk(*motion, {{MotionBlurLayout(), {motion->Params(), motion.get()}}}, "motion_blur");
@@ -208,17 +228,41 @@ TEST_F(EffectRollups, ShowAndWriteEveryParameterOfEachLight) {
 TEST_F(EffectRollups, FollowTheHelperThatIsEditedAndKeepTheRangeInOrder) {
   const Ref<Glow> glow = new Glow;
   const Ref<AutoGlow> autoGlow = new AutoGlow;
+  glow->channels.object = 7;
   glow->BeginEditParams(core, 0, nullptr);
   const WindowHandle page = test::FindDialog(129);
   EXPECT_TRUE(desktop::IsWindowEnabled(desktop::GetDlgItem(page, 1146)));
+  EXPECT_EQ(test::TextOf(test::FindDialog(130), 1158), "7");
   glow->EndEditParams(core, 0, nullptr);
+  // The automatic glow picks its pixels by brightness, and has no channels to show.
   autoGlow->BeginEditParams(core, 0, nullptr);
   EXPECT_EQ(test::FindDialog(129), page);
+  EXPECT_EQ(test::FindDialog(130), desktop::kNoWindow);
   EXPECT_FALSE(desktop::IsWindowEnabled(desktop::GetDlgItem(page, 1146)));
+  // A change of a spinner leaves the edges switched off.
   test::Type(page, 1140, "0.5");
+  EXPECT_FALSE(desktop::IsWindowEnabled(desktop::GetDlgItem(page, 1146)));
   EXPECT_FLOAT_EQ(autoGlow->Params()->GetFloat(Index(GlowObjectParam::Size)), 0.5f);
   EXPECT_FLOAT_EQ(glow->Params()->GetFloat(Index(GlowObjectParam::Size)), 1);
-  autoGlow->EndEditParams(core, kEndEditRemoveUI, nullptr);
+  autoGlow->EndEditParams(core, 0, nullptr);
+  glow->BeginEditParams(core, 0, nullptr);
+  EXPECT_EQ(test::TextOf(test::FindDialog(130), 1158), "7");
+  EXPECT_TRUE(desktop::IsWindowEnabled(desktop::GetDlgItem(page, 1146)));
+  glow->EndEditParams(core, kEndEditRemoveUI, nullptr);
+
+  // Two helpers of one class share their pages, which show the one being edited.
+  const Ref<EdgesGlowObject> first = new EdgesGlowObject, second = new EdgesGlowObject;
+  second->channels.material = 12;
+  first->BeginEditParams(core, 0, nullptr);
+  const WindowHandle fractal = test::FindDialog(137);
+  first->EndEditParams(core, 0, nullptr);
+  second->BeginEditParams(core, 0, nullptr);
+  EXPECT_EQ(test::FindDialog(137), fractal);
+  EXPECT_EQ(test::TextOf(test::FindDialog(130), 1159), "12");
+  test::Type(fractal, 1247, "3.5");
+  EXPECT_FLOAT_EQ(second->FractalBlock()->GetFloat(Index(FractalParam::Scale)), 3.5f);
+  EXPECT_FLOAT_EQ(first->FractalBlock()->GetFloat(Index(FractalParam::Scale)), 2);
+  second->EndEditParams(core, kEndEditRemoveUI, nullptr);
 
   const Ref<ObjLight> light = new ObjLight;
   light->BeginEditParams(core, 0, nullptr);
@@ -235,6 +279,16 @@ TEST_F(EffectRollups, FollowTheHelperThatIsEditedAndKeepTheRangeInOrder) {
   EXPECT_EQ(light->GlobalsBlock()->GetInt(Index(ObjLightParam::ULights)), 1);
   EXPECT_EQ(test::TextOf(globals, kExclusionButton), "Exclude...");
   light->EndEditParams(core, kEndEditRemoveUI, nullptr);
+}
+
+TEST_F(EffectRollups, TheChannelsPageShowsTheObjectIdThatTheHelperTakes) {
+  // As a helper does when it is dropped on a node and takes the node's id.
+  const Ref<Glow> glow = new Glow;
+  glow->BeginEditParams(core, 0, nullptr);
+  glow->channels.object = 5;
+  EditorOf(*glow).SettingChanged(*glow, kObjectChannelId);
+  EXPECT_EQ(test::TextOf(test::FindDialog(130), 1158), "5");
+  glow->EndEditParams(core, kEndEditRemoveUI, nullptr);
 }
 
 // The controls of the set-up dialog and the fields of the filter's record that they show.

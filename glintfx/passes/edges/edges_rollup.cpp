@@ -1,9 +1,15 @@
 #include "glintfx/passes/edges/edges_rollup.h"
 
 #include "glintfx/base/page_editor.h"
+#include "glintfx/flare/ui/rollup_tables.h"
 #include "glintfx/passes/edges/edges_object.h"
 
 namespace glintfx {
+
+const norvik::MapLayout& EdgesFractalLayout() {
+  static const norvik::MapLayout layout{137, "Fractal Tempest", FractalItemDescs()};
+  return layout;
+}
 
 const norvik::MapLayout& EdgesGlowLayout() {
   using namespace norvik::items;
@@ -32,6 +38,14 @@ std::shared_ptr<ObjectEditor> MakeEdgesGlowEditor() {
       {.layout = EdgesGlowLayout(),
        .arrays = [](Object& object) -> norvik::MapSet::Arrays {
          return {static_cast<EdgesGlowObject&>(object).GlobalsBlock()};
+       }},
+      {.layout = ChannelsRollupLayout(),
+       .arrays = [](Object& object) -> norvik::MapSet::Arrays {
+         return {&static_cast<EdgesGlowObject&>(object)};
+       }},
+      {.layout = EdgesFractalLayout(),
+       .arrays = [](Object& object) -> norvik::MapSet::Arrays {
+         return {static_cast<EdgesGlowObject&>(object).FractalBlock()};
        }},
   });
 }

@@ -1,4 +1,4 @@
-// The Glow Edges helper's rollup.
+// The Glow Edges helper's rollups.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,8 @@
 namespace glintfx {
 
 const norvik::MapLayout& EdgesGlowLayout();
+// Over the helper's "Fractal Tempest" block.
+const norvik::MapLayout& EdgesFractalLayout();
 std::shared_ptr<ObjectEditor> MakeEdgesGlowEditor();
 
 }  // namespace glintfx

@@ -2,7 +2,9 @@
 
 #include "desktop/dialog.h"
 #include "glintfx/base/page_editor.h"
+#include "glintfx/flare/ui/rollup_tables.h"
 #include "glintfx/passes/glow/glow_object.h"
+#include "host/sdk/controls.h"
 
 namespace glintfx {
 namespace {
@@ -18,6 +20,7 @@ class GlowEdgesDlgProc final : public norvik::ParamMapUserDlg {
 
   int DlgProc(TimeValue, norvik::ParamMap*, desktop::WindowHandle dialog, unsigned message,
               desktop::WParam, desktop::LParam) override {
+    if (message == host::msg::kSpinnerChange) return norvik::kHandled;
     if (message != desktop::msg::kInitDialog && message != norvik::kOldMapped) return 0;
     Enable(dialog);
     return 1;
@@ -70,6 +73,11 @@ std::shared_ptr<ObjectEditor> MakeGlowEditor() {
              }
            },
        .titledByClass = true},
+      {.layout = ChannelsRollupLayout(),
+       .arrays = [](Object& object) -> norvik::MapSet::Arrays {
+         return {&static_cast<GlowObjectBase&>(object)};
+       },
+       .shows = [](const Object& object) { return object.ClassID() == kGlowClass.id; }},
   });
 }
 
