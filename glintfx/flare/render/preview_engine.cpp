@@ -8,21 +8,26 @@ namespace {
 
 constexpr float kPreviewDepth = -160;
 
-// With reflections it stands off the middle, so that they spread out along their axis.
-SourceSeed PreviewSeed(const BlockReader& globals, const FlareView& view) {
-  const float width = static_cast<float>(view.width), height = static_cast<float>(view.height);
-  return {.screen = globals.Bool(GlobalsParam::LensReflections) ? Point2{width * 2 / 3, height / 3}
-                                                                : Point2{width / 2, height / 2},
-          .cameraPos = {0, 0, kPreviewDepth},
-          .depth = kPreviewDepth,
-          .color = globals.Color(GlobalsParam::Color)};
-}
-
 std::uint8_t DisplayLevel(float level) {
   return gammaMgr.DisplayGamma(static_cast<std::uint8_t>(common::Saturate(level) * 255));
 }
 
 }  // namespace
+
+SourceSeed PreviewSeed(const BlockReader& globals, const FlareView& view) {
+  const float width = static_cast<float>(view.width), height = static_cast<float>(view.height);
+  SourceSeed seed{.cameraPos = {0, 0, kPreviewDepth},
+                  .depth = kPreviewDepth,
+                  .color = globals.Color(GlobalsParam::Color)};
+  if (globals.Bool(GlobalsParam::LensReflections)) {
+    seed.screen = {width * 2 / 3, height / 3};
+  } else {
+    // The middle pixel is the one at or just before the middle of the window.
+    seed.screen = {width / 2, height / 2};
+    seed.pixel = IPoint2{view.width / 2, view.height / 2};
+  }
+  return seed;
+}
 
 FlarePreviewEngine::FlarePreviewEngine(const LensFlareObject& flare, TimeValue t, int width,
                                        int height, int markedReflection)

@@ -5,14 +5,21 @@
 #include <span>
 #include <vector>
 
+#include "glintfx/flare/render/flare_view.h"
+#include "glintfx/flare/render/source_seed.h"
 #include "glintfx/namespace.h"
 #include "host/sdk/color.h"
 #include "host/sdk/time.h"
 
 namespace glintfx {
 
+class BlockReader;
 class FlareCanvas;
 class LensFlareObject;
+
+// Where the preview puts its source: with reflections off the middle, so that they spread out
+// along their axis, and otherwise in the middle.
+SourceSeed PreviewSeed(const BlockReader& globals, const FlareView& view);
 
 class FlarePreviewEngine {
  public:

@@ -1,6 +1,8 @@
 // What the scene says about one source of a flare, before the flare's own settings act on it.
 #pragma once
 
+#include <optional>
+
 #include "glintfx/namespace.h"
 #include "host/sdk/bitmap.h"
 
@@ -23,8 +25,10 @@ struct SourceSeed {
   float rotation = 0;
   // The length of its motion blur; none when both are 0.
   IPoint2 motion;
+  // Its pixel, where that is not the screen position made whole.
+  std::optional<IPoint2> pixel;
 
-  IPoint2 Pixel() const { return ToPixels(screen); }
+  IPoint2 Pixel() const { return pixel ? *pixel : ToPixels(screen); }
 };
 
 // Motion is measured from this time on.

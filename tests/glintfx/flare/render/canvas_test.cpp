@@ -177,5 +177,28 @@ TEST_F(FlareDrawing, APreviewOutlivesItsFlareAndFramesTheMarkedReflection) {
   EXPECT_TRUE(shrunk.DrawPreviewRow(0).empty());
 }
 
+TEST_F(FlareDrawing, APreviewSourceTakesTheWholeMiddlePixel) {
+  const struct {
+    int width, height;
+    bool reflections;
+    IPoint2 pixel;
+  } cases[] = {{200, 180, false, {100, 90}},
+               {201, 181, false, {100, 90}},
+               {1, 1, false, {0, 0}},
+               {200, 181, true, {133, 60}},
+               {202, 182, true, {135, 61}}};
+  for (const auto& [width, height, reflections, pixel] : cases) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Set(Globals::LensReflections, static_cast<int>(reflections));
+    const FlareRecipe recipe(*flare, 0);
+    const SourceSeed placed = PreviewSeed(recipe.Globals(), {.width = width, .height = height});
+    EXPECT_EQ(placed.Pixel(), pixel);
+    // The lens still measures from the real middle.
+    if (!reflections) {
+      EXPECT_EQ(placed.screen, (Point2{width / 2.f, height / 2.f}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace glintfx
