@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "desktop/dialog.h"
 #include "glintfx/filter/settings_page.h"
 #include "host/sdk/interface.h"
 
@@ -47,7 +48,7 @@ void LensNetworkRenderer::AcceptPages() {
   // A render from the open dialog has closed the filter by now.
   if (!filter_) MakeFilters();
   if (!filter_) return;
-  ApplyScopes(page_, *filter_);
+  controls_.Apply(page_, *filter_);
   filter_->SaveConfigure(&settings_.config);
 }
 
@@ -63,11 +64,24 @@ desktop::LResult LensNetworkRenderer::PageProc(desktop::WindowHandle page, unsig
     if (dialog_) dialog_->RollupMouseMessage(page, message, wParam, lParam);
     return 0;
   }
-  if (message == desktop::msg::kInitDialog && filter_) {
-    ShowScopes(page, filter_->config);
-    return 1;
+  switch (message) {
+    case desktop::msg::kInitDialog:
+      if (filter_) controls_.Open(page, filter_->config);
+      return 1;
+    case desktop::msg::kCommand:
+      // A render from the open dialog has closed the filter by now.
+      if (!filter_) MakeFilters();
+      if (filter_) {
+        controls_.Command(page, desktop::LowWord(wParam), desktop::HighWord(wParam),
+                          filter_->config);
+      }
+      return 1;
+    case desktop::msg::kDestroy:
+      controls_.Close();
+      return 0;
+    default:
+      return 0;
   }
-  return 0;
 }
 
 Renderer* WrapForLensFilter(Renderer* renderer) try {

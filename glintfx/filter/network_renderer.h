@@ -5,6 +5,7 @@
 
 #include "glintfx/filter/lens_filter.h"
 #include "glintfx/filter/render_params.h"
+#include "glintfx/filter/setup_dialog.h"
 #include "norvik/netrender/renderer_wrapper.h"
 
 namespace glintfx {
@@ -45,6 +46,7 @@ class LensNetworkRenderer final : public norvik::RendererWrapper {
   Ref<NVKLensIMF> filter_;
   IRendParams* dialog_ = nullptr;
   desktop::WindowHandle page_ = desktop::kNoWindow;
+  SetupControls controls_;
 };
 
 // For the hook of the main window: a new wrapper, or null when the chain holds one already.

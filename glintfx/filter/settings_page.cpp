@@ -2,6 +2,7 @@
 
 #include "desktop/controls.h"
 #include "glintfx/filter/lens_filter.h"
+#include "glintfx/filter/setup_dialog.h"
 #include "glintfx/flare/model/flare_classes.h"
 #include "glintfx/passes/blur/blur_object.h"
 #include "glintfx/passes/glow/glow_object.h"
@@ -22,16 +23,7 @@ const ScopeBoxes kScopeBoxes[9] = {
 };
 
 const desktop::DialogTemplate& SettingsPage() {
-  static const desktop::DialogTemplate page = [] {
-    using namespace desktop::rows;
-    std::vector<desktop::Row> cells = {Label(""), Label("Objects"), Label("Hidden")};
-    for (const ScopeBoxes& boxes : kScopeBoxes) {
-      cells.push_back(Label(std::string(boxes.title)));
-      cells.push_back(Check("Render", boxes.objects));
-      cells.push_back(Check("Render", boxes.hiddenObjects));
-    }
-    return desktop::DialogTemplate{216, "Glintwerk Settings", {Grid(3, std::move(cells))}};
-  }();
+  static const desktop::DialogTemplate page{216, "Glintwerk Settings", SetupRows()};
   return page;
 }
 

@@ -1,6 +1,6 @@
-// The page "Glintwerk Settings" of the render dialog: which of the lens filter's effects run around
-// an ordinary render, and on which objects. The filter's set-up dialog (setup_dialog.h) shows the
-// same boxes under the same ids, beside the intensities, the colour and the view.
+// The page "Glintwerk Settings" of the render dialog: the lens filter's set-up (setup_dialog.h)
+// for the effects that run around an ordinary render, without OK and Cancel. Here also the two
+// boxes of each effect, which say on which objects it works.
 #pragma once
 
 #include <optional>

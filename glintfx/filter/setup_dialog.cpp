@@ -30,13 +30,13 @@ constexpr Switch kSwitches[] = {
     {&FilterConfig::flareAlphaMask, 1143},
 };
 
-struct FloatField {
+struct SpinnerField {
   float FilterConfig::*field;
   int edit, spinner;
   float min;
 };
 constexpr float kMaxIntensity = 10000;
-constexpr FloatField kFloats[] = {
+constexpr SpinnerField kFloats[] = {
     {&FilterConfig::autoGlowFaceIntensity, 1030, 1050, 0},
     {&FilterConfig::autoGlowMaxIntensity, 1031, 1051, 0},
     {&FilterConfig::autoFlareLightIntensity, 1027, 1047, 0},
@@ -70,14 +70,13 @@ class SetupDialog {
   desktop::LResult Proc(WindowHandle dialog, unsigned message, desktop::WParam wParam) {
     switch (message) {
       case desktop::msg::kInitDialog:
-        Open(dialog);
+        controls_.Open(dialog, filter_.config);
         return 1;
       case desktop::msg::kCommand:
         Command(dialog, desktop::LowWord(wParam), desktop::HighWord(wParam));
         return 1;
       case desktop::msg::kDestroy:
-        spinners_.clear();
-        swatch_.reset();
+        controls_.Close();
         return 0;
       default:
         return 0;
@@ -85,140 +84,156 @@ class SetupDialog {
   }
 
  private:
-  FilterConfig& Config() { return filter_.config; }
-
-  void Open(WindowHandle dialog) {
-    FilterConfig& config = Config();
-    ShowScopes(dialog, config);
-    for (const Switch& item : kSwitches) {
-      desktop::CheckDlgButton(dialog, item.box, config.*item.field != 0);
-    }
-    for (const FloatField& item : kFloats) {
-      spinners_.push_back(SetupFloatSpinner(dialog, item.spinner, item.edit, item.min,
-                                            kMaxIntensity, config.*item.field));
-    }
-    spinners_.push_back(SetupIntSpinner(dialog, kVariationSpinner, kVariationEdit, 0, 255,
-                                        config.autoGlowColorVariation));
-    spinners_.push_back(
-        SetupFloatSpinner(dialog, kLuminousSpinner, kLuminousEdit, 0, 1, 1 - config.luminous));
-    swatch_ =
-        GetIColorSwatch(desktop::GetDlgItem(dialog, kColorSwatch), config.autoGlowColor, "Color");
-    EnableColor(dialog);
-    FillViews(dialog);
-  }
-
-  void EnableColor(WindowHandle dialog) {
-    const bool on = Config().autoGlowUseColor != 0;
-    for (const int id : {kColorSwatch, kVariationEdit, kVariationSpinner, kVariationLabel}) {
-      desktop::EnableDlgItem(dialog, id, on);
-    }
-  }
-
-  // The perspective view, the cameras and the Distance Blur helpers, which the stored name picks.
-  void FillViews(WindowHandle dialog) {
-    const WindowHandle list = desktop::GetDlgItem(dialog, kViewList);
-    desktop::ResetContent(list);
-    desktop::AddString(list, "Perspective");
-    int chosen = 0;
-    if (Interface* core = GetCOREInterface()) {
-      norvik::ScanTree scan;
-      for (const bool cameras : {true, false}) {
-        if (cameras) {
-          scan.ScanBySClassID(core->GetRootNode(), kCameraSuperClass);
-        } else {
-          scan.ScanByClassID(core->GetRootNode(), kDistanceBlurClass.id);
-        }
-        for (INode* node : scan) {
-          const int index = desktop::AddString(list, node->GetName());
-          if (node->GetName() == Config().viewName) chosen = index;
-        }
-      }
-    }
-    desktop::SetCurSel(list, chosen);
-    Config().SetViewName(desktop::GetString(list, chosen));
-  }
-
   void Command(WindowHandle dialog, int id, int code) {
-    if (id == kColorBox) {
-      Config().autoGlowUseColor = desktop::IsDlgButtonChecked(dialog, kColorBox);
-      EnableColor(dialog);
-    } else if (id == kViewList && code == desktop::kSelectionChanged) {
-      const WindowHandle list = desktop::GetDlgItem(dialog, kViewList);
-      Config().SetViewName(desktop::GetString(list, desktop::GetCurSel(list)));
-    } else if (id == desktop::kIdOk) {
-      Apply(dialog);
+    if (id == desktop::kIdOk) {
+      controls_.Apply(dialog, filter_);
       desktop::EndDialog(dialog, 1);
     } else if (id == desktop::kIdCancel) {
       desktop::EndDialog(dialog, 0);
+    } else {
+      controls_.Command(dialog, id, code, filter_.config);
     }
-  }
-
-  void Apply(WindowHandle dialog) {
-    FilterConfig& config = Config();
-    for (const Switch& item : kSwitches) {
-      config.*item.field = desktop::IsDlgButtonChecked(dialog, item.box);
-    }
-    for (std::size_t i = 0; i < std::size(kFloats); ++i) {
-      config.*kFloats[i].field = spinners_[i]->GetFVal();
-    }
-    config.autoGlowColorVariation = spinners_[std::size(kFloats)]->GetIVal();
-    config.luminous = 1 - spinners_[std::size(kFloats) + 1]->GetFVal();
-    config.autoGlowColor = swatch_->GetColor();
-
-    // The automatic effects and the distance blur get their helpers, or are switched off.
-    ApplyScopes(dialog, filter_);
   }
 
   NVKLensIMF& filter_;
-  std::vector<std::shared_ptr<ISpinnerControl>> spinners_;
-  std::shared_ptr<IColorSwatch> swatch_;
+  SetupControls controls_;
 };
 
 }  // namespace
 
-const desktop::DialogTemplate& SetupDialogTemplate() {
+void SetupControls::Open(WindowHandle dialog, FilterConfig& config) {
+  ShowScopes(dialog, config);
+  for (const Switch& item : kSwitches) {
+    desktop::CheckDlgButton(dialog, item.box, config.*item.field != 0);
+  }
+  spinners_.clear();
+  for (const SpinnerField& item : kFloats) {
+    spinners_.push_back(SetupFloatSpinner(dialog, item.spinner, item.edit, item.min, kMaxIntensity,
+                                          config.*item.field));
+  }
+  spinners_.push_back(SetupIntSpinner(dialog, kVariationSpinner, kVariationEdit, 0, 255,
+                                      config.autoGlowColorVariation));
+  spinners_.push_back(
+      SetupFloatSpinner(dialog, kLuminousSpinner, kLuminousEdit, 0, 1, 1 - config.luminous));
+  swatch_ =
+      GetIColorSwatch(desktop::GetDlgItem(dialog, kColorSwatch), config.autoGlowColor, "Color");
+  EnableColor(dialog);
+  FillViews(dialog, config);
+}
+
+void SetupControls::Command(WindowHandle dialog, int id, int code, FilterConfig& config) {
+  if (id == kColorBox) {
+    config.autoGlowUseColor = desktop::IsDlgButtonChecked(dialog, kColorBox);
+    EnableColor(dialog);
+  } else if (id == kViewList && code == desktop::kSelectionChanged) {
+    TakeView(dialog, config);
+  }
+}
+
+void SetupControls::Apply(WindowHandle dialog, NVKLensIMF& filter) {
+  if (spinners_.empty()) return;
+  FilterConfig& config = filter.config;
+  for (const Switch& item : kSwitches) {
+    config.*item.field = desktop::IsDlgButtonChecked(dialog, item.box);
+  }
+  for (std::size_t i = 0; i < std::size(kFloats); ++i) {
+    config.*kFloats[i].field = spinners_[i]->GetFVal();
+  }
+  config.autoGlowColorVariation = spinners_[std::size(kFloats)]->GetIVal();
+  config.luminous = 1 - spinners_[std::size(kFloats) + 1]->GetFVal();
+  config.autoGlowColor = swatch_->GetColor();
+  // The record may not be the one that the controls were filled from.
+  TakeView(dialog, config);
+
+  // The automatic effects and the distance blur get their helpers, or are switched off.
+  ApplyScopes(dialog, filter);
+}
+
+void SetupControls::Close() {
+  spinners_.clear();
+  swatch_.reset();
+}
+
+// The colour's own controls follow its box.
+void SetupControls::EnableColor(WindowHandle dialog) {
+  const bool on = desktop::IsDlgButtonChecked(dialog, kColorBox);
+  for (const int id : {kColorSwatch, kVariationEdit, kVariationSpinner, kVariationLabel}) {
+    desktop::EnableDlgItem(dialog, id, on);
+  }
+}
+
+// The perspective view, the cameras and the Distance Blur helpers, which the stored name picks.
+void SetupControls::FillViews(WindowHandle dialog, FilterConfig& config) {
+  const WindowHandle list = desktop::GetDlgItem(dialog, kViewList);
+  desktop::ResetContent(list);
+  desktop::AddString(list, "Perspective");
+  int chosen = 0;
+  if (Interface* core = GetCOREInterface()) {
+    norvik::ScanTree scan;
+    for (const bool cameras : {true, false}) {
+      if (cameras) {
+        scan.ScanBySClassID(core->GetRootNode(), kCameraSuperClass);
+      } else {
+        scan.ScanByClassID(core->GetRootNode(), kDistanceBlurClass.id);
+      }
+      for (INode* node : scan) {
+        const int index = desktop::AddString(list, node->GetName());
+        if (node->GetName() == config.viewName) chosen = index;
+      }
+    }
+  }
+  desktop::SetCurSel(list, chosen);
+  TakeView(dialog, config);
+}
+
+void SetupControls::TakeView(WindowHandle dialog, FilterConfig& config) {
+  const WindowHandle list = desktop::GetDlgItem(dialog, kViewList);
+  config.SetViewName(desktop::GetString(list, desktop::GetCurSel(list)));
+}
+
+std::vector<desktop::Row> SetupRows() {
   using namespace desktop::rows;
   using host::rows::Spinner;
   using host::rows::Swatch;
-  static const desktop::DialogTemplate layout{
-      115,
-      "Glintwerk",
-      {
-          Line({
-              Column({
-                  Group("Globals",
-                        {Spinner("Luminous:", kLuminousEdit, kLuminousSpinner),
-                         Text("for Lensflares && Highlights"), Check("Alpha Mask", 1143)}),
-                  ScopeGroup(&FilterConfig::lensflareScope,
-                             {Spinner("Min Intensity:", 1028, 1048)}),
-                  ScopeGroup(&FilterConfig::highlightScope,
-                             {Spinner("Face Intensity:", 1035, 1053),
-                              Spinner("Min Intensity:", 1036, 1055),
-                              Spinner("Max Intensity:", 1037, 1056)}),
-                  ScopeGroup(&FilterConfig::glowScope),
-                  ScopeGroup(&FilterConfig::glowEdgesScope, {Check("Alpha Mask", 1142)}),
-                  ScopeGroup(&FilterConfig::motionBlurScope),
-              }),
-              Column({
-                  ScopeGroup(&FilterConfig::autoFlareScope,
-                             {Spinner("Light Intensity:", 1027, 1047)}),
-                  ScopeGroup(&FilterConfig::autoHighlightScope,
-                             {Spinner("Face Intensity:", 1026, 1046),
-                              Spinner("Min Intensity:", 1029, 1049),
-                              Spinner("Max Intensity:", 1032, 1052)}),
-                  ScopeGroup(&FilterConfig::autoGlowScope,
-                             {Spinner("Face Intensity:", 1030, 1050),
-                              Spinner("Max Intensity:", 1031, 1051),
-                              Field(Check("Color", kColorBox), Swatch(kColorSwatch)),
-                              Field(Label("RGB Variation:", kVariationLabel),
-                                    Spinner(kVariationEdit, kVariationSpinner))}),
-                  ScopeGroup(&FilterConfig::distanceBlurScope,
-                             {Field("View or Camera:", Combo(kViewList)),
-                              Check("Use Non Clamped Colors", 1141)}),
-              }),
+  return {
+      Line({
+          Column({
+              Group("Globals", {Spinner("Luminous:", kLuminousEdit, kLuminousSpinner),
+                                Text("for Lensflares && Highlights"), Check("Alpha Mask", 1143)}),
+              ScopeGroup(&FilterConfig::lensflareScope, {Spinner("Min Intensity:", 1028, 1048)}),
+              ScopeGroup(&FilterConfig::highlightScope, {Spinner("Face Intensity:", 1035, 1053),
+                                                         Spinner("Min Intensity:", 1036, 1055),
+                                                         Spinner("Max Intensity:", 1037, 1056)}),
+              ScopeGroup(&FilterConfig::glowScope),
+              ScopeGroup(&FilterConfig::glowEdgesScope, {Check("Alpha Mask", 1142)}),
+              ScopeGroup(&FilterConfig::motionBlurScope),
           }),
-          OkCancel(),
-      }};
+          Column({
+              ScopeGroup(&FilterConfig::autoFlareScope, {Spinner("Light Intensity:", 1027, 1047)}),
+              ScopeGroup(
+                  &FilterConfig::autoHighlightScope,
+                  {Spinner("Face Intensity:", 1026, 1046), Spinner("Min Intensity:", 1029, 1049),
+                   Spinner("Max Intensity:", 1032, 1052)}),
+              ScopeGroup(
+                  &FilterConfig::autoGlowScope,
+                  {Spinner("Face Intensity:", 1030, 1050), Spinner("Max Intensity:", 1031, 1051),
+                   Field(Check("Color", kColorBox), Swatch(kColorSwatch)),
+                   Field(Label("RGB Variation:", kVariationLabel),
+                         Spinner(kVariationEdit, kVariationSpinner))}),
+              ScopeGroup(&FilterConfig::distanceBlurScope,
+                         {Field("View or Camera:", Combo(kViewList).Size(110, 0)),
+                          Check("Use Non Clamped Colors", 1141)}),
+          }),
+      }),
+  };
+}
+
+const desktop::DialogTemplate& SetupDialogTemplate() {
+  static const desktop::DialogTemplate layout = [] {
+    std::vector<desktop::Row> rows = SetupRows();
+    rows.push_back(desktop::rows::OkCancel());
+    return desktop::DialogTemplate{115, "Glintwerk", std::move(rows)};
+  }();
   return layout;
 }
 

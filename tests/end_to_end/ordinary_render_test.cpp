@@ -4,6 +4,7 @@
 
 #include "host/core/controls/rollup_panel.h"
 #include "host/core/scene_file.h"
+#include "host/sdk/controls.h"
 #include "host/sdk/renderer.h"
 #include "tests/end_to_end/cluster_scene.h"
 #include "tests/end_to_end/pictures.h"
@@ -165,6 +166,16 @@ TEST_F(RenderDialog, SavesWhatIsAcceptedWithTheScene) {
     Click(glintwerk, 1127);
     Click(glintwerk, 1136);
     Click(emberveil, 1149);
+    // The set-up's own controls, and its switch of the colour's.
+    EXPECT_EQ(TextOf(glintwerk, 1038), "0");
+    EXPECT_FALSE(desktop::IsWindowEnabled(desktop::GetDlgItem(glintwerk, 1034)));
+    Click(glintwerk, 1128);
+    EXPECT_TRUE(desktop::IsWindowEnabled(desktop::GetDlgItem(glintwerk, 1034)));
+    Type(glintwerk, 1030, "2.5");
+    Type(glintwerk, 1034, "40");
+    Type(glintwerk, 1038, "0.3");
+    PickColor(glintwerk, 1033, desktop::Rgb(10, 20, 30));
+    Click(glintwerk, 1142);
     Screenshot(glintwerk, "glintwerk-settings");
     Screenshot(emberveil, "emberveil-settings");
   });
@@ -176,6 +187,16 @@ TEST_F(RenderDialog, SavesWhatIsAcceptedWithTheScene) {
     EXPECT_TRUE(desktop::IsDlgButtonChecked(glintwerk, 1127));
     EXPECT_FALSE(desktop::IsDlgButtonChecked(glintwerk, 1136));
     EXPECT_TRUE(desktop::IsDlgButtonChecked(emberveil, 1149));
+    EXPECT_TRUE(desktop::IsDlgButtonChecked(glintwerk, 1128));
+    EXPECT_TRUE(desktop::IsWindowEnabled(desktop::GetDlgItem(glintwerk, 1034)));
+    EXPECT_NEAR(std::stod(TextOf(glintwerk, 1030)), 2.5, 1e-4);
+    EXPECT_EQ(TextOf(glintwerk, 1034), "40");
+    EXPECT_NEAR(std::stod(TextOf(glintwerk, 1038)), 0.3, 1e-4);
+    EXPECT_EQ(GetIColorSwatch(desktop::GetDlgItem(glintwerk, 1033))->GetColor(),
+              desktop::Rgb(10, 20, 30));
+    EXPECT_TRUE(desktop::IsDlgButtonChecked(glintwerk, 1142));
+    const desktop::WindowHandle views = desktop::GetDlgItem(glintwerk, 1131);
+    EXPECT_EQ(desktop::GetString(views, desktop::GetCurSel(views)), "Perspective");
   });
 }
 
