@@ -240,16 +240,18 @@ class GlowHelperFile : public testing::Test {
 
 TEST_F(GlowHelperFile, KeepsItsChannelsAndParametersWhenSavedLoadedAndCloned) {
   Glow& glow = scene.Add<Glow>("Glow");
-  glow.channels = {.useObject = 0, .useMaterial = 1, .object = 7, .material = 9};
+  const Channels channels{.useObject = 0, .useMaterial = 1, .object = 7, .material = 9};
+  glow.channels = channels;
   glow.Params()->SetValue(Index(GlowObjectParam::BDensity), 0, -3.f);
+  // Loading replaces the scene, and the helper with it.
   GlowObjectBase& loaded = Reload();
   EXPECT_EQ(loaded.ClassID(), kGlowClass.id);
-  EXPECT_EQ(loaded.channels, glow.channels);
+  EXPECT_EQ(loaded.channels, channels);
   EXPECT_EQ(loaded.Params()->GetFloat(Index(GlowObjectParam::BDensity)), -3);
 
   auto* clone = dynamic_cast<Glow*>(CloneAlone(loaded));
   ASSERT_NE(clone, nullptr);
-  EXPECT_EQ(clone->channels, glow.channels);
+  EXPECT_EQ(clone->channels, channels);
   EXPECT_NE(clone->Params(), loaded.Params());
   EXPECT_EQ(clone->Params()->GetFloat(Index(GlowObjectParam::BDensity)), -3);
   clone->DeleteThis();
