@@ -25,7 +25,10 @@ class Writer {
  public:
   void Int(std::int32_t value) { Word(static_cast<std::uint32_t>(value)); }
   void Float(float value) { Word(std::bit_cast<std::uint32_t>(value)); }
-  void Tag(const std::array<char, 4>& tag) { bytes.insert(bytes.end(), tag.begin(), tag.end()); }
+  void Tag(const std::array<char, 4>& tag) {
+    // Byte by byte: a range insert into an empty vector draws a false overflow warning from g++ 12.
+    for (const char c : tag) bytes.push_back(static_cast<std::uint8_t>(c));
+  }
   void Word(std::uint32_t word) {
     for (int shift = 0; shift < 32; shift += 8) bytes.push_back(word >> shift & 0xFF);
   }
