@@ -11,6 +11,20 @@
 
 namespace common {
 
+namespace float4_detail {
+
+// Bounds that the functions below compare with, read from memory rather than written as
+// constants: the compiler makes one min or max instruction of a compare and a select only where
+// the bound that is compared and the one that is chosen are the same register, and it puts a
+// constant into two, which then costs a blend of three instructions. Never written.
+struct Bounds {
+  float zero = 0, one = 1;
+  float leastExp = -87, mostExp = 88;  // FastExp's
+};
+inline Bounds gBounds;
+
+}  // namespace float4_detail
+
 class Float4 {
   template <class T>
   using FourOf = std::experimental::simd<T, std::experimental::simd_abi::deduce_t<T, 4>>;
@@ -32,24 +46,28 @@ class Float4 {
   Float4& operator+=(Float4 b) { return *this = *this + b; }
 
   friend Float4 Sqrt(Float4 a) { return Float4(std::experimental::sqrt(a.v_)); }
-  // x > low ? x : low and x < high ? x : high, lane by lane, NaN and zeros included. That is how
-  // this library's max and min are written, which the standard leaves open: the tests hold it.
+  // The float functions in a loop over the lanes, which the compiler turns into one instruction
+  // each. Through the library's max, min and where they would cost more: its max and min are built
+  // to ignore NaN and the sign of zero, which keeps the functions that call them from being
+  // inlined, and its where blends bit by bit.
   friend Float4 AtLeast(Float4 x, Float4 low) {
-    return Float4(std::experimental::max(x.v_, low.v_));
+    return EachLane(x, low, low, [](float x, float low, float) { return common::AtLeast(x, low); });
   }
   friend Float4 AtMost(Float4 x, Float4 high) {
-    return Float4(std::experimental::min(x.v_, high.v_));
+    return EachLane(x, high, high,
+                    [](float x, float high, float) { return common::AtMost(x, high); });
   }
   // a > b ? yes : 0, which is 0 where either is NaN.
   friend Float4 IfGreater(Float4 a, Float4 b, Float4 yes) {
-    return Pick(a.v_ > b.v_, yes.v_, Lanes(0.f));
+    return EachLane(a, b, yes, [](float a, float b, float yes) { return a > b ? yes : 0.f; });
   }
 
   // The steps of the float FastExp, in four lanes at once.
   friend Float4 FastExp(Float4 x) {
     using simd_detail::kRoundingBias;
     using std::experimental::__proposed::simd_bit_cast;
-    const Float4 bounded = AtMost(AtLeast(x, -87.f), 88.f);
+    const Float4 bounded =
+        AtMost(AtLeast(x, float4_detail::gBounds.leastExp), float4_detail::gBounds.mostExp);
     const Float4 biased = bounded * 1.44269504f + kRoundingBias;
     const Float4 doublings = biased - kRoundingBias;
     const Float4 r = bounded - doublings * 0.693359375f + doublings * 2.12194440e-4f;
@@ -64,9 +82,12 @@ class Float4 {
  private:
   explicit Float4(Lanes v) : v_(v) {}
 
-  static Float4 Pick(Lanes::mask_type where, Lanes yes, Lanes no) {
-    std::experimental::where(where, no) = yes;
-    return Float4(no);
+  template <class Lane>
+  static Float4 EachLane(Float4 a, Float4 b, Float4 c, Lane lane) {
+    alignas(16) float x[4], y[4], z[4], out[4];
+    a.Store(x), b.Store(y), c.Store(z);
+    for (int i = 0; i < 4; ++i) out[i] = lane(x[i], y[i], z[i]);
+    return Load(out);
   }
 
   Lanes v_;
@@ -80,7 +101,9 @@ Float4 IfGreater(Float4 a, Float4 b, Float4 yes);
 Float4 FastExp(Float4 x);
 
 inline Float4 Clamp(Float4 x, Float4 low, Float4 high) { return AtMost(AtLeast(x, low), high); }
-inline Float4 Saturate(Float4 x) { return Clamp(x, 0.f, 1.f); }
+inline Float4 Saturate(Float4 x) {
+  return Clamp(x, float4_detail::gBounds.zero, float4_detail::gBounds.one);
+}
 
 // A point or a vector in each lane.
 struct Point4 {

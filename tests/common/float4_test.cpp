@@ -51,10 +51,15 @@ void ExpectLanesAgree(Lanes lanes, Floats floats) {
 TEST(Float4, AgreesWithTheFloatFunctionsBitForBit) {
   ExpectLanesAgree([](Float4 a, Float4 b) { return a + b * a - b / a; },
                    [](float a, float b) { return a + b * a - b / a; });
-  ExpectLanesAgree([](Float4 a, Float4 b) { return AtLeast(a, b) + AtMost(b, a); },
-                   [](float a, float b) { return AtLeast(a, b) + AtMost(b, a); });
-  ExpectLanesAgree([](Float4 a, Float4) { return Saturate(a) + Clamp(a, -1.f, 0.5f); },
-                   [](float a, float) { return Saturate(a) + Clamp(a, -1.f, 0.5f); });
+  // Each bound on its own, since a sum would hide which NaN or which zero was chosen.
+  ExpectLanesAgree([](Float4 a, Float4 b) { return AtLeast(a, b); },
+                   [](float a, float b) { return AtLeast(a, b); });
+  ExpectLanesAgree([](Float4 a, Float4 b) { return AtMost(a, b); },
+                   [](float a, float b) { return AtMost(a, b); });
+  ExpectLanesAgree([](Float4 a, Float4) { return Saturate(a); },
+                   [](float a, float) { return Saturate(a); });
+  ExpectLanesAgree([](Float4 a, Float4) { return Clamp(a, -1.f, 0.5f); },
+                   [](float a, float) { return Clamp(a, -1.f, 0.5f); });
   ExpectLanesAgree([](Float4 a, Float4 b) { return IfGreater(a, b, Sqrt(b)); },
                    [](float a, float b) { return a > b ? std::sqrt(b) : 0.f; });
   ExpectLanesAgree([](Float4 a, Float4) { return FastExp(a); },
