@@ -1,6 +1,7 @@
 #include "glintfx/flare/ui/properties_pages.h"
 
 #include "glintfx/flare/ui/button_pictures.h"
+#include "glintfx/flare/ui/flare_rows.h"
 #include "glintfx/flare/ui/rollup_tables.h"
 
 namespace glintfx {
@@ -12,22 +13,7 @@ using norvik::MapRows;
 using norvik::Pid;
 using norvik::SpinnerRange;
 namespace ids = properties_ids;
-
-constexpr float kLimit = norvik::kNoLimit;
-constexpr SpinnerRange kPositive{};
-constexpr SpinnerRange kUnit{0, 1};
-constexpr SpinnerRange kAny{-kLimit, kLimit};
-constexpr SpinnerRange kWholeSteps{0, kLimit, 1};
-constexpr SpinnerRange kAnyWholeSteps{-kLimit, kLimit, 1};
-constexpr int kMaxCount = 32767;
-
-MapRow Spin(Pid pid, std::string label, int edit, int spinner, SpinnerRange range = kPositive) {
-  return FloatSpinner(pid, std::move(label), edit, spinner, range);
-}
-
-MapRow Switch(Pid pid, std::string label, int check, const MapRow& control) {
-  return Field(CheckBox(pid, std::move(label), check), control);
-}
+using namespace flare_rows;
 
 // An element's switch in the Globals, with its picture.
 MapRow ElementSwitch(GlobalsParam pid, std::string name, int id, ElementPicture picture) {

@@ -1,30 +1,14 @@
 #include "glintfx/flare/ui/rollup_tables.h"
 
+#include "glintfx/flare/ui/flare_rows.h"
+
 namespace glintfx {
-namespace {
 
 using namespace norvik::items;
+using namespace flare_rows;
 using norvik::MapRow;
 using norvik::Pid;
 using norvik::SpinnerRange;
-
-constexpr float kLimit = norvik::kNoLimit;
-constexpr SpinnerRange kPositive{};
-constexpr SpinnerRange kUnit{0, 1};
-constexpr SpinnerRange kAny{-kLimit, kLimit};
-constexpr SpinnerRange kWholeSteps{0, kLimit, 1};
-constexpr SpinnerRange kAnyWholeSteps{-kLimit, kLimit, 1};
-constexpr int kMaxCount = 32767;
-
-MapRow Spin(Pid pid, std::string label, int edit, int spinner, SpinnerRange range = kPositive) {
-  return FloatSpinner(pid, std::move(label), edit, spinner, range);
-}
-
-MapRow Switch(Pid pid, std::string label, int check, const MapRow& control) {
-  return Field(CheckBox(pid, std::move(label), check), control);
-}
-
-}  // namespace
 
 MapRow FadeTypeRadio(int pid, int none, int offScreen, int offLens) {
   return Group(
