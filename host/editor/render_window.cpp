@@ -217,6 +217,8 @@ void RenderWindow::Render() {
     const RenderOutcome outcome = RenderFrames(core_, {frame, frame}, watcher);
     status_->setText(outcome == RenderOutcome::Done ? QString("Frame %1").arg(frame)
                                                     : QString("Cancelled"));
+    // A step whose progress came from other threads has shown none.
+    if (outcome == RenderOutcome::Done) progress_->setValue(progress_->maximum());
   } catch (const Error& error) {
     status_->setText("Failed");
     desktop::MessageBox(desktop::qt::WindowOf(this), error.what(), "Render",

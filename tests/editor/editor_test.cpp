@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QProgressBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -482,6 +483,21 @@ TEST_F(EditorWindow, ShowsTheRenderersPagesAndSavesWhatIsAcceptedThere) {
   });
   settings->click();
   EXPECT_FALSE(editor.Modified());
+}
+
+TEST_F(EditorWindow, ShowsARenderOfAClusterAsFinished) {
+  test::WriteText(folder / "cluster.json", R"({"size": [32, 24], "nodes": [
+    {"name": "Camera", "class": "Camera", "position": [0, -200, 120], "target": [0, 0, 0]},
+    {"name": "Sparks", "class": "Points", "particles": [{"position": [0, 0, 0]}]},
+    {"name": "Cluster", "class": "Emberveil", "parent": "Sparks"}]})");
+  ASSERT_TRUE(editor.Open(folder / "cluster.json"));
+  ClickButton("renderButton");
+  RenderWindow& render = editor.RenderView();
+  render.findChild<QAbstractButton*>("start")->click();
+  EXPECT_EQ(render.Status(), "Frame 0");
+  const auto* progress = render.findChild<QProgressBar*>();
+  ASSERT_TRUE(progress);
+  EXPECT_EQ(progress->value(), progress->maximum());
 }
 
 TEST_F(EditorWindow, AsksBeforeItClosesOverUnsavedChanges) {
