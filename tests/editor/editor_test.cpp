@@ -242,6 +242,19 @@ TEST_F(EditorWindow, CreatesAClassThatTheHostPlacesWithAClickAsOneStepToUndo) {
   EXPECT_THAT(NodeNames(), ElementsAre("Camera", "Sun", "Ball", "Probe01"));
 }
 
+TEST_F(EditorWindow, PlacesANewObjectWithoutKeysWhileAnimating) {
+  ClickButton("animate");
+  Find<QSlider>("time").setValue(30);
+  test::Settle();
+  ClickItem("create", "Probe");
+  test::ClickAt(View(), Empty());
+  test::PressKey(View(), test::Key::Escape);
+  INode* probe = editor.GetINodeByName("Probe01");
+  ASSERT_TRUE(probe);
+  EXPECT_EQ(probe->GetNodeTM(0).GetTrans(), probe->GetNodeTM(30 * GetTicksPerFrame()).GetTrans());
+  ClickButton("animate");
+}
+
 TEST_F(EditorWindow, DragsOutALensflareOntoTheNodeItBelongsTo) {
   ClickItem("create", "Lensflare");
   test::Drag(View(), Empty(), View(), Where("Ball"));
