@@ -70,6 +70,8 @@ class Core : public Interface, private RightClickMenuManager {
   bool BeginCreation(ClassDesc& desc);
   // Also done when the scene is replaced or the host shuts down.
   void EndCreation();
+  // Whose creation runs; null when none does.
+  ClassDesc* Creating() const { return creating_; }
   // Asks the registered menus for their items.
   std::vector<RightClickItem> CollectRightClickItems();
   // The renderer's nodes by render id, for the frame being rendered.

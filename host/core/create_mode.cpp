@@ -1,5 +1,6 @@
 #include "host/core/create_mode.h"
 
+#include "host/sdk/control.h"
 #include "host/sdk/undo.h"
 
 namespace host {
@@ -29,11 +30,8 @@ void CreateMode::End() {
 bool CreateMode::NewObject() {
   if (object_) object_->EndEditParams(core_, kEndEditRemoveUI, nullptr);
   object_ = dynamic_cast<Object*>(core_.CreateInstance(desc_->SuperClassID(), desc_->ClassID()));
-  mouse_ = object_ ? object_->GetCreateMouseCallBack() : nullptr;
-  if (!mouse_) {
-    object_ = {};
-    return false;
-  }
+  if (!object_) return false;
+  mouse_ = object_->GetCreateMouseCallBack();
   object_->BeginEditParams(core_, kBeginEditCreate, nullptr);
   return true;
 }
@@ -42,6 +40,8 @@ void CreateMode::Cancel() {
   if (!node_) return;
   node_ = {};
   theHold.Cancel();
+  INode* before = selectedBefore_.get();
+  core_.SelectNode(before && before->IsInScene() ? before : nullptr);
 }
 
 MouseCallBack* CreateMode::MouseProc(int& numPoints) {
@@ -52,11 +52,11 @@ MouseCallBack* CreateMode::MouseProc(int& numPoints) {
 bool CreateMode::proc(desktop::WindowHandle window, MouseMessage message, int point,
                       IPoint2 cursor) {
   ViewExp* view = core_.GetViewport(window);
-  if (!view || !mouse_) return false;
+  if (!view || !object_) return false;
   if (message == MouseMessage::Abort) {
     if (!node_) return false;
     Matrix3 unused;
-    mouse_->proc(*view, message, point, cursor, unused);
+    if (mouse_) mouse_->proc(*view, message, point, cursor, unused);
     Cancel();
     NewObject();
     core_.RedrawViews(core_.GetTime());
@@ -65,7 +65,12 @@ bool CreateMode::proc(desktop::WindowHandle window, MouseMessage message, int po
   if (!node_ && (message != MouseMessage::Point || point != 0)) {
     // Before the first press the object may only show where it would snap.
     Matrix3 unused;
-    if (message == MouseMessage::FreeMove) mouse_->proc(*view, message, 0, cursor, unused);
+    if (message != MouseMessage::FreeMove) return true;
+    if (mouse_) {
+      mouse_->proc(*view, message, 0, cursor, unused);
+    } else {
+      view->SnapPreview(cursor);
+    }
     return true;
   }
   return Place(*view, message, point, cursor);
@@ -73,7 +78,11 @@ bool CreateMode::proc(desktop::WindowHandle window, MouseMessage message, int po
 
 bool CreateMode::Place(ViewExp& view, MouseMessage message, int point, IPoint2 cursor) {
   const TimeValue t = core_.GetTime();
+  // A new object is placed, never keyed, whatever the Animate button says.
+  const AnimateMode notAnimating(false);
   if (!node_) {
+    if (view.IsConstructionPlaneEdgeOn()) return false;
+    selectedBefore_ = core_.GetSelNode(0);
     theHold.Begin();
     INode* node = core_.CreateObjectNode(object_.get());
     if (!node) {
@@ -84,7 +93,13 @@ bool CreateMode::Place(ViewExp& view, MouseMessage message, int point, IPoint2 c
     core_.SelectNode(node);
   }
   Matrix3 tm = node_->GetNodeTM(t);
-  const CreateResult result = mouse_->proc(view, message, point, cursor, tm);
+  // An object that has no say in its creation is placed where it is clicked.
+  CreateResult result = CreateResult::Stop;
+  if (mouse_) {
+    result = mouse_->proc(view, message, point, cursor, tm);
+  } else {
+    tm = TransMatrix(view.SnapPoint(cursor));
+  }
   if (result == CreateResult::Abort) {
     Cancel();
     NewObject();

@@ -20,7 +20,6 @@
 #include "desktop/message_box.h"
 #include "desktop/qt/widgets.h"
 #include "host/core/scene_file.h"
-#include "host/editor/creation_mode.h"
 #include "host/editor/render_window.h"
 #include "host/editor/track_strip.h"
 #include "host/editor/video_post.h"
@@ -97,7 +96,7 @@ Editor::Editor(EditorOptions options) : options_(std::move(options)) {
 }
 
 Editor::~Editor() {
-  EndCreation();
+  StopCreation();
   StopEditing();
   UnRegisterNotification(this);
   SetCommandPanel(nullptr);
@@ -136,7 +135,7 @@ void Editor::BuildWindow() {
   QObject::connect(AddAction(*bar, "Render...", "renderButton"), &QAction::triggered, window_.get(),
                    [this] { render_->Open(); });
 
-  viewport_ = new ViewportWidget(*this, [this] { EndCreation(); });
+  viewport_ = new ViewportWidget(*this, [this] { StopCreation(); });
   tracks_ = new TrackStrip([this](TimeValue t) { SetFrame(t / GetTicksPerFrame()); });
 
   auto* centre = new QWidget;
@@ -173,7 +172,7 @@ QWidget* Editor::BuildSidebar() {
   nodes_->setObjectName("nodes");
   nodes_->setHeaderLabel("Scene");
   QObject::connect(nodes_, &QTreeWidget::itemClicked, window_.get(), [this](QTreeWidgetItem* item) {
-    if (creating_) return;
+    if (Creating()) return;
     SelectNode(PointerIn<INode>(item));
     RedrawViews(GetTime());
   });
@@ -185,8 +184,8 @@ QWidget* Editor::BuildSidebar() {
                    [this](QTreeWidgetItem* item) {
                      ClassDesc* desc = PointerIn<ClassDesc>(item);
                      if (!desc) return;
-                     if (desc == creating_) {
-                       EndCreation();
+                     if (desc == Creating()) {
+                       StopCreation();
                      } else {
                        StartCreation(*desc);
                      }
@@ -278,9 +277,9 @@ void Editor::RefreshNow() {
   const INode* selected = GetSelNode(0);
   const Object* shown = selected ? selected->GetObjectRef() : nullptr;
   editedLabel_->setText(
-      creating_ ? QString::fromStdString("Creating: " + creating_->ClassName())
-      : shown   ? QString::fromStdString(selected->GetName() + " (" + shown->GetClassName() + ")")
-                : QString("Nothing selected"));
+      Creating() ? QString::fromStdString("Creating: " + Creating()->ClassName())
+      : shown    ? QString::fromStdString(selected->GetName() + " (" + shown->GetClassName() + ")")
+                 : QString("Nothing selected"));
 
   const QSignalBlocker quiet(time_);
   const Interval range = GetAnimRange();
@@ -326,7 +325,7 @@ void Editor::RefreshNodeList() {
 }
 
 void Editor::EditSelection() {
-  if (creating_) return;
+  if (Creating()) return;
   INode* node = GetSelNode(0);
   Object* object = node ? node->GetObjectRef() : nullptr;
   editedNode_ = node;
@@ -350,27 +349,17 @@ void Editor::StopEditing() {
 }
 
 void Editor::StartCreation(ClassDesc& desc) {
-  EndCreation();
+  StopCreation();
   StopEditing();
-  creating_ = &desc;
-  if (!desc.BeginCreate(*this)) {
-    creation_ = std::make_unique<CreationMode>(*this, desc);
-    PushCommandMode(creation_.get());
-  }
+  BeginCreation(desc);
   viewport_->setFocus();
   Refresh();
 }
 
-void Editor::EndCreation() {
-  if (!creating_) return;
+void Editor::StopCreation() {
+  if (!Creating()) return;
   viewport_->AbortRun();
-  if (creation_) {
-    RemoveMode(creation_.get());
-    creation_.reset();
-  } else {
-    creating_->EndCreate(*this);
-  }
-  creating_ = nullptr;
+  EndCreation();
   create_->clearSelection();
   Refresh();
 }
@@ -406,7 +395,7 @@ std::optional<Bytes> Editor::StoredScene() const {
 bool Editor::Modified() const { return StoredScene() != saved_; }
 
 bool Editor::Open(const std::string& path) {
-  EndCreation();
+  StopCreation();
   StopEditing();
   try {
     options_.open(*this, path);

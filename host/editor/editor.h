@@ -21,7 +21,6 @@ class QTreeWidgetItem;
 
 namespace host {
 
-class CreationMode;
 class RenderWindow;
 class TrackStrip;
 class VideoPostWindow;
@@ -75,7 +74,8 @@ class Editor final : public Core, private NotificationCallback {
   void EditSelection();
   void StopEditing();
   void StartCreation(ClassDesc& desc);
-  void EndCreation();
+  // Ends the creation that runs, and a run of points that is half done with it.
+  void StopCreation();
   void SetFrame(int frame);
   void Notify(Notification what) override;
 
@@ -106,8 +106,6 @@ class Editor final : public Core, private NotificationCallback {
 
   Ref<Object> edited_;
   Weak<INode> editedNode_;
-  ClassDesc* creating_ = nullptr;  // Whose creation mode runs.
-  std::unique_ptr<CreationMode> creation_;
   bool refreshDue_ = false;
   std::vector<std::pair<const Node*, std::string>> shownNodes_;  // What the node list shows.
   std::string path_;

@@ -15,9 +15,13 @@
 #include <atomic>
 #include <cstring>
 
+#include "desktop/dialog.h"
 #include "desktop/message_box.h"
+#include "desktop/messages.h"
 #include "desktop/qt/widgets.h"
+#include "host/core/controls/rollup_panel.h"
 #include "host/render/render_job.h"
+#include "host/sdk/renderer.h"
 #include "host/sdk/undo.h"
 
 namespace host {
@@ -25,6 +29,9 @@ namespace {
 
 constexpr int kSettingsRoom = 260;  // Pixels beside the picture for the settings and borders.
 constexpr int kFrame = 4;
+
+constexpr int kRendererDialog = 0x7E20;
+constexpr int kRendererPanel = 10;
 
 QImage ToQImage(const Bitmap& picture) {
   // The pixels are as stored, 16 bits a channel; the background's alpha of 0 is not shown.
@@ -51,6 +58,39 @@ QSpinBox* NumberBox(const char* name, int min, int max) {
 }
 
 }  // namespace
+
+void EditRendererSettings(Core& core, desktop::WindowHandle owner) {
+  using namespace desktop;
+  // The plug-ins put their wrappers in place for the render command, and so their pages too.
+  core.SendCommand(kCommandRender, [&] {
+    Renderer* renderer = core.GetCurrentRenderer();
+    if (!renderer) return;
+    std::unique_ptr<RollupPanel> panel;
+    std::unique_ptr<RendParamDlg> pages;
+    const auto proc = [&](WindowHandle dialog, unsigned message, WParam wParam, LParam) -> LResult {
+      if (message == msg::kInitDialog) {
+        panel = std::make_unique<RollupPanel>(GetDlgItem(dialog, kRendererPanel));
+        pages = renderer->CreateParamDialog(*panel, false);
+        return 1;
+      }
+      if (message != msg::kCommand || HighWord(wParam) != kClicked) return 0;
+      const int id = LowWord(wParam);
+      if (id != kIdOk && id != kIdCancel) return 0;
+      if (pages && id == kIdOk) pages->AcceptParams();
+      if (pages && id == kIdCancel) pages->RejectParams();
+      // The pages leave the panel while it is still there.
+      pages.reset();
+      EndDialog(dialog, id);
+      return 1;
+    };
+    using namespace desktop::rows;
+    DialogBoxParam(
+        {kRendererDialog, "Renderer Settings", {Panel(kRendererPanel).Size(0, 520), OkCancel()}},
+        owner, proc);
+    pages.reset();
+    panel.reset();
+  });
+}
 
 // Hears the render. Progress may come from any thread; only the window's own lets events run.
 class RenderWindow::Watcher final : public RenderObserver {
@@ -87,6 +127,7 @@ RenderWindow::RenderWindow(Core& core, QWidget* owner, std::function<void(bool)>
       height_(NumberBox("height", 1, RenderSettings::kMaxSize)),
       frame_(NumberBox("frame", -FrameRange::kMaxFrame, FrameRange::kMaxFrame)),
       render_(new QPushButton("Render")),
+      renderer_(new QPushButton("Renderer...")),
       cancel_(new QPushButton("Cancel")),
       progress_(new QProgressBar),
       status_(new QLabel),
@@ -95,6 +136,7 @@ RenderWindow::RenderWindow(Core& core, QWidget* owner, std::function<void(bool)>
   setObjectName("render");
   setWindowTitle("Render");
   render_->setObjectName("start");
+  renderer_->setObjectName("rendererSettings");
   cancel_->setObjectName("cancel");
   cancel_->setEnabled(false);
   view_->setAlignment(Qt::AlignCenter);
@@ -104,6 +146,7 @@ RenderWindow::RenderWindow(Core& core, QWidget* owner, std::function<void(bool)>
   settings->addRow("Width", width_);
   settings->addRow("Height", height_);
   settings->addRow("Frame", frame_);
+  settings->addRow(renderer_);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(render_);
   buttons->addWidget(cancel_);
@@ -119,6 +162,8 @@ RenderWindow::RenderWindow(Core& core, QWidget* owner, std::function<void(bool)>
 
   connect(render_, &QPushButton::clicked, this, [this] { Render(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+  connect(renderer_, &QPushButton::clicked, this,
+          [this] { EditRendererSettings(core_, desktop::qt::WindowOf(this)); });
 }
 
 QString RenderWindow::Status() const { return status_->text(); }
@@ -152,6 +197,7 @@ void RenderWindow::ApplySize() {
 void RenderWindow::SetBusy(bool busy) {
   busy_ = busy;
   render_->setEnabled(!busy);
+  renderer_->setEnabled(!busy);
   cancel_->setEnabled(busy);
   width_->setEnabled(!busy);
   height_->setEnabled(!busy);
@@ -171,6 +217,8 @@ void RenderWindow::Render() {
     const RenderOutcome outcome = RenderFrames(core_, {frame, frame}, watcher);
     status_->setText(outcome == RenderOutcome::Done ? QString("Frame %1").arg(frame)
                                                     : QString("Cancelled"));
+    // A step whose progress came from other threads has shown none.
+    if (outcome == RenderOutcome::Done) progress_->setValue(progress_->maximum());
   } catch (const Error& error) {
     status_->setText("Failed");
     desktop::MessageBox(desktop::qt::WindowOf(this), error.what(), "Render",

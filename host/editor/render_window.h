@@ -16,6 +16,10 @@ class QSpinBox;
 
 namespace host {
 
+// The current renderer's pages, in a modal dialog that the render command opens, as the plug-ins
+// expect. What is accepted goes into the scene, and is saved with it; Cancel leaves it as it was.
+void EditRendererSettings(Core& core, desktop::WindowHandle owner);
+
 class RenderWindow final : public QWidget {
  public:
   // `busy` is told when a render starts and when it ends.
@@ -45,6 +49,7 @@ class RenderWindow final : public QWidget {
   QSpinBox* height_;
   QSpinBox* frame_;
   QPushButton* render_;
+  QPushButton* renderer_;
   QPushButton* cancel_;
   QProgressBar* progress_;
   QLabel* status_;

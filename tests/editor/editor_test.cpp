@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QProgressBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -13,7 +14,9 @@
 
 #include "backlot/modules.h"
 #include "backlot/open_scene.h"
+#include "desktop/controls.h"
 #include "desktop/dialog.h"
+#include "desktop/messages.h"
 #include "desktop/window.h"
 #include "host/core/scene_file.h"
 #include "host/editor/render_window.h"
@@ -22,6 +25,7 @@
 #include "host/editor/viewport_widget.h"
 #include "host/sdk/control.h"
 #include "host/sdk/image_filter.h"
+#include "host/sdk/renderer.h"
 #include "host/sdk/track_keys.h"
 #include "host/sdk/undo.h"
 #include "tests/support/paths.h"
@@ -238,6 +242,19 @@ TEST_F(EditorWindow, CreatesAClassThatTheHostPlacesWithAClickAsOneStepToUndo) {
   EXPECT_THAT(NodeNames(), ElementsAre("Camera", "Sun", "Ball", "Probe01"));
 }
 
+TEST_F(EditorWindow, PlacesANewObjectWithoutKeysWhileAnimating) {
+  ClickButton("animate");
+  Find<QSlider>("time").setValue(30);
+  test::Settle();
+  ClickItem("create", "Probe");
+  test::ClickAt(View(), Empty());
+  test::PressKey(View(), test::Key::Escape);
+  INode* probe = editor.GetINodeByName("Probe01");
+  ASSERT_TRUE(probe);
+  EXPECT_EQ(probe->GetNodeTM(0).GetTrans(), probe->GetNodeTM(30 * GetTicksPerFrame()).GetTrans());
+  ClickButton("animate");
+}
+
 TEST_F(EditorWindow, DragsOutALensflareOntoTheNodeItBelongsTo) {
   ClickItem("create", "Lensflare");
   test::Drag(View(), Empty(), View(), Where("Ball"));
@@ -438,6 +455,62 @@ TEST_F(EditorWindow, SavesTheSceneFileThatRenderAndTheEditorRead) {
   EXPECT_THAT(NodeNames(), ElementsAre("Camera", "Sun", "Ball"));
   EXPECT_TRUE(editor.Open(folder / "saved.scene"));
   EXPECT_THAT(NodeNames(), ElementsAre("Camera", "Sun", "Ball", "Probe01"));
+}
+
+TEST_F(EditorWindow, ShowsTheRenderersPagesAndSavesWhatIsAcceptedThere) {
+  constexpr int kGlintwerk = 216, kEmberveil = 1084, kAutoGlow = 1127, kLensflares = 1136,
+                kAffectZ = 1149;
+  // A cluster brings the other plug-in's page.
+  test::WriteText(folder / "cluster.json", R"({"nodes": [
+    {"name": "Camera", "class": "Camera", "position": [0, -200, 120], "target": [0, 0, 0]},
+    {"name": "Sparks", "class": "Points", "particles": [{"position": [0, 0, 0]}]},
+    {"name": "Cluster", "class": "Emberveil", "parent": "Sparks"}]})");
+  ASSERT_TRUE(editor.Open(folder / "cluster.json"));
+  ClickButton("renderButton");
+  auto* settings = editor.RenderView().findChild<QAbstractButton*>("rendererSettings");
+  ASSERT_TRUE(settings);
+  ui.OnNextDialog([&](desktop::WindowHandle dialog) {
+    const desktop::WindowHandle glintwerk = test::FindDialog(kGlintwerk);
+    const desktop::WindowHandle emberveil = test::FindDialog(kEmberveil);
+    EXPECT_THAT(test::ClippedTexts(dialog), testing::IsEmpty());
+    test::Screenshot(dialog, "editor_renderer_settings");
+    test::Click(glintwerk, kAutoGlow);
+    test::Click(emberveil, kAffectZ);
+    test::Click(dialog, desktop::kIdOk);
+  });
+  settings->click();
+  // The plug-ins' wrappers were there for the dialog only.
+  EXPECT_EQ(editor.GetCurrentRenderer()->ClassID(), kDefaultRendererClassID);
+  EXPECT_EQ(test::FindDialog(kGlintwerk), desktop::kNoWindow);
+  EXPECT_TRUE(editor.Modified());
+  ASSERT_TRUE(editor.Save(folder / "saved.scene"));
+
+  ASSERT_TRUE(editor.Open(folder / "cluster.json"));
+  ASSERT_TRUE(editor.Open(folder / "saved.scene"));
+  // What Cancel leaves behind is what was there.
+  ui.OnNextDialog([&](desktop::WindowHandle dialog) {
+    EXPECT_TRUE(desktop::IsDlgButtonChecked(test::FindDialog(kGlintwerk), kAutoGlow));
+    EXPECT_TRUE(desktop::IsDlgButtonChecked(test::FindDialog(kEmberveil), kAffectZ));
+    test::Click(test::FindDialog(kGlintwerk), kLensflares);
+    test::Click(dialog, desktop::kIdCancel);
+  });
+  settings->click();
+  EXPECT_FALSE(editor.Modified());
+}
+
+TEST_F(EditorWindow, ShowsARenderOfAClusterAsFinished) {
+  test::WriteText(folder / "cluster.json", R"({"size": [32, 24], "nodes": [
+    {"name": "Camera", "class": "Camera", "position": [0, -200, 120], "target": [0, 0, 0]},
+    {"name": "Sparks", "class": "Points", "particles": [{"position": [0, 0, 0]}]},
+    {"name": "Cluster", "class": "Emberveil", "parent": "Sparks"}]})");
+  ASSERT_TRUE(editor.Open(folder / "cluster.json"));
+  ClickButton("renderButton");
+  RenderWindow& render = editor.RenderView();
+  render.findChild<QAbstractButton*>("start")->click();
+  EXPECT_EQ(render.Status(), "Frame 0");
+  const auto* progress = render.findChild<QProgressBar*>();
+  ASSERT_TRUE(progress);
+  EXPECT_EQ(progress->value(), progress->maximum());
 }
 
 TEST_F(EditorWindow, AsksBeforeItClosesOverUnsavedChanges) {

@@ -129,6 +129,7 @@ bool SaveLensflareFile(LensFlareObject& flare, TimeValue t, WindowHandle owner) 
                                 .title = "Save Lensflare-File",
                                 .filters = Filters(),
                                 .folder = StartFolder(),
+                                .defaultExtension = "gwf",
                                 .extension = &SaveSettingsTemplate(),
                                 .hook = hook});
   preview.Stop();

@@ -75,6 +75,8 @@ void PropertiesWindow::Open(desktop::WindowHandle parent) {
   if (!IsOpen()) return;
   tabs_.Init(window_);
   CreateMaps();
+  // The pages have made the window larger since it was placed: it is placed again, on the screen.
+  desktop::CenterWindow(window_, parent);
   desktop::ShowWindow(window_, true);
 }
 

@@ -67,6 +67,16 @@ TEST_F(FlareFileDialogs, SaveTheCheckedSectionsAndRememberTheFolder) {
   EXPECT_FALSE(SaveLensflareFile(*flare, 0, desktop::kNoWindow));
 }
 
+TEST_F(FlareFileDialogs, SaveANameWithoutAnExtensionAsAFlareFile) {
+  ui.OnNextDialog([&](WindowHandle) {
+    test::TypeFileName(dir / "red");
+    test::AcceptFile();
+  });
+  ASSERT_TRUE(SaveLensflareFile(*flare, 0, desktop::kNoWindow));
+  EXPECT_TRUE(test::ReadBytes(dir / "red").empty());
+  EXPECT_FALSE(test::ReadBytes(dir / "red.gwf").empty());
+}
+
 TEST_F(FlareFileDialogs, LoadOnlyTheSectionsThatTheFileHoldsAndAreChecked) {
   Ref<LensFlareObject> source = new Lensflare;
   source->GetParamBlock(FlareBlock::Glow)->SetValue(Index(GlowParam::Intensity), 0, 4.f);

@@ -4,6 +4,7 @@
 #include "desktop/dialog.h"
 #include "desktop/screen.h"
 #include "desktop/tree_view.h"
+#include "desktop/window.h"
 #include "host/sdk/controls.h"
 #include "tests/glintfx/flare/ui/flare_dialogs_fixture.h"
 
@@ -101,6 +102,20 @@ TEST_F(PropertiesWindowTest, OpensOnceAndFollowsTheEditedFlare) {
   window = OpenProperties();
   EXPECT_EQ(test::CountDialogs(145), 1);
   EXPECT_TRUE(desktop::IsWindowEnabled(desktop::GetDlgItem(Page(0), 1633)));
+}
+
+TEST_F(PropertiesWindowTest, OpensWholeOnTheScreenBesideAnOwnerInItsCorner) {
+  test::Click(window, desktop::kIdOk);
+  const desktop::OwnedWindow owner(desktop::CreateDialogParam(
+      {3, "Owner", {desktop::rows::Label("Owner")}}, desktop::kNoWindow, {}));
+  // The tests' screen is 2560 by 1440.
+  desktop::MoveWindow(owner.Get(), {2400, 1340, 2550, 1430});
+  Editor().OpenProperties(flare.get(), owner.Get());
+  // The pages that make it large come after it is first placed.
+  const desktop::Rect place = desktop::GetWindowRect(test::FindDialog(145));
+  const auto onScreen = [](int x, int y) { return desktop::IsOnScreen({x - 1, y, x + 1, y + 1}); };
+  EXPECT_TRUE(onScreen(place.left + 1, place.top + 1));
+  EXPECT_TRUE(onScreen(place.right - 2, place.bottom - 2));
 }
 
 TEST_F(PropertiesWindowTest, ShowsAndUsesTheRanges) {
