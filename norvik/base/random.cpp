@@ -1,5 +1,6 @@
 #include "norvik/base/random.h"
 
+#include <bit>
 #include <cmath>
 
 namespace norvik {
@@ -7,7 +8,8 @@ namespace {
 
 constexpr double kMultiplier = 423.1966;
 
-constinit CRandom librarySequence(0.7652346f);
+// About 0.7652346, but one step above the float nearest to it: the sequence is known by this seed.
+constinit CRandom librarySequence(std::bit_cast<float>(0x3F43E66Bu));
 
 template <class Real>
 Real Fraction(Real x) {

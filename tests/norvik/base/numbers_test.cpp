@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "host/sdk/noise.h"
 #include "norvik/base/noise.h"
 #include "norvik/base/random.h"
@@ -58,11 +60,15 @@ TEST(Noise, StaysInRangeWhereItsArgumentsOverflow) {
 
 // Any other rounding is far off by the fourth value.
 TEST(Random, KeepsBothSequences) {
-  CRandom single(0.7652346f);
-  for (const float value : {0.844665527f, 0.459564209f, 0.48600769f, 0.676803589f}) {
+  // The library's sequence starts where it always has, from the float whose bits are 0x3F43E66B.
+  const float seed = std::bit_cast<float>(0x3F43E66Bu);
+  CRandom single(seed);
+  for (const float value : {0.844696045f, 0.472503662f, 0.961944580f, 0.0916748047f}) {
     EXPECT_EQ(single.Rand(), value);
     EXPECT_EQ(Rand(), value);
   }
+  InitRand(seed);
+  EXPECT_EQ(Rand(), 0.844696045f);
   FlareRandom flare(0.3f);
   for (const double value : {0.9589850, 0.8392105, 0.1510096, 0.9067425})
     EXPECT_NEAR(flare.Rand(), value, 1e-6);
