@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "glintfx/filter/lens_filter.h"
+#include "glintfx/passes/blur/blur_object.h"
 #include "glintfx/passes/edges/edges_object.h"
 #include "glintfx/passes/glow/glow_object.h"
+#include "host/core/node.h"
 #include "tests/glintfx/passes/pass_picture.h"
 
 namespace glintfx {
@@ -44,6 +49,76 @@ TEST(Stages, GatherTheAlphaOfGlowEdgesFromTheStartingAlphaWhenAsked) {
                                                         "Rendering Object-Motion-Blur"}));
     EXPECT_NEAR(picture.At(kX + 1, kY).a, c.alpha, 3);
     EXPECT_EQ(picture.At(kX, kY + 3).a, c.untouched);
+  }
+}
+
+void SwitchAllOff(FilterConfig& config) {
+  for (Scope FilterConfig::*scope :
+       {&FilterConfig::autoGlowScope, &FilterConfig::autoFlareScope,
+        &FilterConfig::autoHighlightScope, &FilterConfig::glowScope, &FilterConfig::highlightScope,
+        &FilterConfig::lensflareScope, &FilterConfig::distanceBlurScope,
+        &FilterConfig::glowEdgesScope, &FilterConfig::motionBlurScope}) {
+    config.*scope = 0;
+  }
+}
+
+TEST(Stages, LeaveThePictureAloneWhenEveryEffectIsOff) {
+  test::PassScene scene;
+  scene.Add<Glow>("Glow");
+  SwitchAllOff(scene.config);
+  test::PassPicture picture(8, 6);
+  picture.Paint(3, 2, test::kOpaqueWhite, -100, 1);
+  const std::vector<BMM_Color_64> before(picture.image.Pixels().begin(),
+                                         picture.image.Pixels().end());
+  NVKLensIMF filter(&picture.image);
+  filter.config = scene.config;
+  test::Reports reports;
+  EXPECT_TRUE(filter.RenderWithProgress(&reports));
+  EXPECT_TRUE(reports.titles.empty());
+  EXPECT_TRUE(std::ranges::equal(picture.image.Pixels(), before));
+}
+
+// A stopped stage is the last one, and the render still counts as done.
+TEST(Stages, RunNoFurtherAfterAnAbort) {
+  test::PassScene scene;
+  scene.Add<Glow>("Glow");
+  scene.Add<EdgesGlowObject>("Edges");
+  test::PassPicture picture(30, 20);
+  picture.Paint(kX, kY, test::kOpaqueWhite, -100, 1);
+  NVKLensIMF filter(&picture.image);
+  filter.config = scene.config;
+  test::Reports reports;
+  reports.stopAt = 3;
+  EXPECT_TRUE(filter.RenderWithProgress(&reports));
+  EXPECT_EQ(reports.titles, std::vector<std::string>{"Rendering Glow"});
+  EXPECT_EQ(reports.calls.size(), 4u);
+}
+
+// The focus of the distance blur is a helper that may be hidden from it; then the blur is left
+// out, and the stages after it run as ever.
+TEST(Stages, LeaveOutTheDistanceBlurOfAFocusThatItMayNotSee) {
+  for (const bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden);
+    test::PassScene scene;
+    scene.Add<DistBlurObject>("Focus", {0, 0, -160});
+    static_cast<Node*>(scene.core.GetINodeByName("Focus"))->hidden = hidden;
+    auto& glow = scene.Add<Glow>("Glow");
+    glow.Params()->SetValue(Index(GlowObjectParam::MaxSize), 0, 0.1f);
+    SwitchAllOff(scene.config);
+    scene.config.distanceBlurScope = kRenderObjects;
+    scene.config.glowScope = kRenderObjects;
+    scene.config.SetViewName("Focus");
+
+    test::PassPicture picture(30, 20);
+    picture.image.SetRenderInfo({});
+    picture.Paint(kX, kY, test::kOpaqueWhite, -100, 1);
+    test::Reports reports;
+    ASSERT_EQ(RunStages(scene.core, picture.image, nullptr, scene.config, {.callback = &reports}),
+              StageResult::Done);
+    EXPECT_EQ(reports.titles,
+              (std::vector<std::string>{"Rendering Distance Blur", "Rendering Glow"}));
+    // A row of progress for each line of each stage that ran.
+    EXPECT_EQ(reports.calls.size(), hidden ? 20u : 40u);
   }
 }
 
