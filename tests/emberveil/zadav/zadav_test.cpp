@@ -216,6 +216,21 @@ TEST_F(ZAdav, EachRenderTypeHasItsShapeAndFacesTheSameWayUnderAMirror) {
   }
 }
 
+TEST_F(ZAdav, AFacingSquareSeenStraightDownTheZAxisLiesAlongWorldX) {
+  KeyBurst(1);
+  Set(Size, 2);
+  Set(RenderType, static_cast<float>(ZAdavRenderType::Facing));
+  const Point3 particle = At(0)[0].position;
+  // The camera's axes are the world's, so it looks straight down at the first particle.
+  const View view{TransMatrix(-(particle + Point3{0, 0, 100}))};
+  const Mesh mesh = system_->GetRenderMesh(0, *node_, view);
+  ASSERT_GE(mesh.verts.size(), 4u);
+  const Point3 side = mesh.verts[0] - mesh.verts[1];
+  EXPECT_NEAR(side.x, 4, 1e-4f);
+  EXPECT_NEAR(Length(side), 4, 1e-4f);
+  EXPECT_NEAR(Length(mesh.verts[0] - mesh.verts[3]), 4, 1e-4f);
+}
+
 TEST_F(ZAdav, IsDrawnAsDotsOrAsFlakesThatWidenItsBox) {
   KeyBurst(1);
   Set(HideEmitter, 1);
