@@ -85,6 +85,17 @@ TEST_F(ClusterHelperTest, KeepsEachAtmosphericWhileAnyHelperUsesIt) {
   EXPECT_EQ(FindAtmosphereByClass(kVPostAtmosClass.id, 1), nullptr);
 }
 
+// Normals and render ids are for the shadows; the switch counts as it stands at time 0.
+TEST_F(ClusterHelperTest, AsksTheFilterForTheChannelsOfItsShadows) {
+  EXPECT_EQ(Helper().ChannelsNeeded(), 0xC1u);
+  Set(CastShadows, 1);
+  EXPECT_EQ(Helper().ChannelsNeeded(), 0x1D1u);
+  Set(CastShadows, 0);
+  const AnimateMode animating(true);
+  Helper().GetPBlock()->SetValue(Pid(CastShadows), 10 * GetTicksPerFrame(), 1);
+  EXPECT_EQ(Helper().ChannelsNeeded(), 0xC1u);
+}
+
 TEST_F(ClusterHelperTest, SharesOnlyTheShadowTintAcrossClonesResetsAndFiles) {
   Set(Density, 3.f);
   Attach("Clone", CloneAlone(Helper()));
