@@ -24,17 +24,11 @@ class ClusterFilter : public norvik::NewImageFilter {
   void FilterUpdate() override;
   bool Render(desktop::WindowHandle videoPost) override { return Run(videoPost, nullptr); }
 
-  void AddRollup(IRendParams& dialog) override;
-  void DeleteRollup(IRendParams& dialog) override;
-  void AcceptValues() override;
   void ResetValues() override;
   norvik::FilterResult RenderFilter(RendProgressCallback* progress) override;
 
  private:
   bool Run(desktop::WindowHandle window, RendProgressCallback* callback);
-
-  // The page in the render dialog, while there is one.
-  desktop::WindowHandle page_ = desktop::kNoWindow;
 };
 
 }  // namespace emberveil
