@@ -546,16 +546,16 @@ class GradientControl {
     const bool shift = keys & keys::kShift, control = keys & keys::kControl;
     std::vector<std::pair<int, LParam>> created;
     int hit = Edit([&](auto& list) -> int {
-      const auto duplicate = [&](int id, float offset) -> int {
+      const auto duplicate = [&](int id, float position) -> int {
         const auto* source = list.FindKeyID(id);
         if (!source) return 0;
         const auto copy = *source;
-        auto* key = list.CreateKey(copy.position + offset);
+        auto* key = list.CreateKey(position);
         if (!key || key->id == copy.id) return 0;
         const int newId = key->id;
         static_cast<GradientNode&>(*key) = copy;
         key->value = copy.value;
-        key->position = copy.position + offset;
+        key->position = position;
         key->id = newId;
         created.push_back({newId, 0});
         return newId;
@@ -563,10 +563,14 @@ class GradientControl {
       const auto* under = KeyAt(list, at.x);
       if (shift && selection_.size() > 1) {
         int last = 0;
-        for (const int id : std::vector(selection_)) last = duplicate(id, kDuplicateOffset);
+        for (const int id : std::vector(selection_)) {
+          const auto* key = list.FindKeyID(id);
+          last = key ? duplicate(id, key->position + kDuplicateOffset) : 0;
+        }
         return last;
       }
-      if (shift && under) return duplicate(under->id, kDuplicateOffset);
+      // A single key's copy lands beside the mouse, which may be a few pixels off the key.
+      if (shift && under) return duplicate(under->id, PositionOf(at.x) + kDuplicateOffset);
       if (under) return under->id;
       if (!mayCreate) return 0;
       auto* key = list.CreateKey(PositionOf(at.x));
