@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,8 +67,16 @@ void SetFromSwatch(GradientColorNode& key, ColorRef c) {
 void SetFromSwatch(GradientAlphaNode& key, ColorRef c) {
   key.value = LargestChannel(c) * key.multiplier;
 }
-void Scale(Color& value, float factor) { value = value * factor; }
-void Scale(float& value, float factor) { value *= factor; }
+// In double: from the least multiplier to a large one the factor overflows a float, and a black
+// channel would become 0 times infinity.
+float Scaled(float c, double factor) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(c * factor, -kLargest, kLargest));
+}
+void Scale(Color& value, double factor) {
+  value = {Scaled(value.r, factor), Scaled(value.g, factor), Scaled(value.b, factor)};
+}
+void Scale(float& value, double factor) { value = Scaled(value, factor); }
 
 // The notifications about one list's keys.
 struct KeyCodes {
@@ -444,7 +453,8 @@ class GradientControl {
         float m = spinner->GetFVal();
         if (m == 0) m = kLeastMultiplier;
         if (m == key->multiplier) return;
-        Scale(key->value, m / key->multiplier);
+        // A file may hold a multiplier of 0.
+        Scale(key->value, double{m} / (key->multiplier == 0 ? kLeastMultiplier : key->multiplier));
         key->multiplier = m;
         Notify(codes.changed, ToParam(key));
       } else if (spinner && (spinner == linked_.inTangent || spinner == linked_.outTangent)) {

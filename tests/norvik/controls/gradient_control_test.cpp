@@ -224,6 +224,18 @@ TEST_F(GradientControlTest, EditsTheSelectedKeyThroughLinkedFields) {
   EXPECT_EQ(Colors().keys[0].value, (Color{2, 0, 0}));
   EXPECT_EQ(swatch->GetColor(), desktop::Rgb(255, 0, 0));
 
+  // From the least multiplier to the largest, the black channels stay black and not NaN.
+  for (const float m : {0.f, 1e30f}) {
+    multiplier->SetValue(m);
+    desktop::SendMessage(Control(), host::msg::kSpinnerChange, 0, ToParam(multiplier.get()));
+  }
+  ASSERT_EQ(Colors().keys.size(), 1u);
+  const Color huge = Colors().keys[0].value;
+  EXPECT_FLOAT_EQ(huge.r, 1e30f);
+  EXPECT_EQ(huge.g, 0);
+  EXPECT_EQ(huge.b, 0);
+  EXPECT_EQ(swatch->GetColor(), desktop::Rgb(255, 0, 0));
+
   position->SetValue(0.25f);
   desktop::SendMessage(Control(), host::msg::kSpinnerChange, 0, ToParam(position.get()));
   EXPECT_FLOAT_EQ(Colors().keys[0].position, 0.25f);
