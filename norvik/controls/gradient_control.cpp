@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,8 +67,16 @@ void SetFromSwatch(GradientColorNode& key, ColorRef c) {
 void SetFromSwatch(GradientAlphaNode& key, ColorRef c) {
   key.value = LargestChannel(c) * key.multiplier;
 }
-void Scale(Color& value, float factor) { value = value * factor; }
-void Scale(float& value, float factor) { value *= factor; }
+// In double: from the least multiplier to a large one the factor overflows a float, and a black
+// channel would become 0 times infinity.
+float Scaled(float c, double factor) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(c * factor, -kLargest, kLargest));
+}
+void Scale(Color& value, double factor) {
+  value = {Scaled(value.r, factor), Scaled(value.g, factor), Scaled(value.b, factor)};
+}
+void Scale(float& value, double factor) { value = Scaled(value, factor); }
 
 // The notifications about one list's keys.
 struct KeyCodes {
@@ -444,7 +453,8 @@ class GradientControl {
         float m = spinner->GetFVal();
         if (m == 0) m = kLeastMultiplier;
         if (m == key->multiplier) return;
-        Scale(key->value, m / key->multiplier);
+        // A file may hold a multiplier of 0.
+        Scale(key->value, double{m} / (key->multiplier == 0 ? kLeastMultiplier : key->multiplier));
         key->multiplier = m;
         Notify(codes.changed, ToParam(key));
       } else if (spinner && (spinner == linked_.inTangent || spinner == linked_.outTangent)) {
@@ -546,16 +556,16 @@ class GradientControl {
     const bool shift = keys & keys::kShift, control = keys & keys::kControl;
     std::vector<std::pair<int, LParam>> created;
     int hit = Edit([&](auto& list) -> int {
-      const auto duplicate = [&](int id, float offset) -> int {
+      const auto duplicate = [&](int id, float position) -> int {
         const auto* source = list.FindKeyID(id);
         if (!source) return 0;
         const auto copy = *source;
-        auto* key = list.CreateKey(copy.position + offset);
+        auto* key = list.CreateKey(position);
         if (!key || key->id == copy.id) return 0;
         const int newId = key->id;
         static_cast<GradientNode&>(*key) = copy;
         key->value = copy.value;
-        key->position = copy.position + offset;
+        key->position = position;
         key->id = newId;
         created.push_back({newId, 0});
         return newId;
@@ -563,10 +573,14 @@ class GradientControl {
       const auto* under = KeyAt(list, at.x);
       if (shift && selection_.size() > 1) {
         int last = 0;
-        for (const int id : std::vector(selection_)) last = duplicate(id, kDuplicateOffset);
+        for (const int id : std::vector(selection_)) {
+          const auto* key = list.FindKeyID(id);
+          last = key ? duplicate(id, key->position + kDuplicateOffset) : 0;
+        }
         return last;
       }
-      if (shift && under) return duplicate(under->id, kDuplicateOffset);
+      // A single key's copy lands beside the mouse, which may be a few pixels off the key.
+      if (shift && under) return duplicate(under->id, PositionOf(at.x) + kDuplicateOffset);
       if (under) return under->id;
       if (!mayCreate) return 0;
       auto* key = list.CreateKey(PositionOf(at.x));

@@ -151,12 +151,14 @@ TEST_F(GradientControlTest, SpreadsDuplicatesAndDeletesKeys) {
   EXPECT_FLOAT_EQ(spread[1], 0.5f);
   EXPECT_FLOAT_EQ(spread[2], 1);
 
-  // Shift copies the key under the mouse just beside it, with its value.
+  // Shift copies the key under the mouse just beside the mouse, with its value.
   notices.clear();
-  test::ClickAt(Control(), At(0.5f), test::Button::Left, keys::kShift);
+  const Point nearKey{At(0.5f).x + 2, At(0.5f).y};
+  test::ClickAt(Control(), nearKey, test::Button::Left, keys::kShift);
   GradientColorList colors = Colors();
   ASSERT_EQ(colors.keys.size(), 4u);
-  EXPECT_NEAR(colors.keys[2].position, 0.5001f, 1e-6f);
+  const float mouse = static_cast<float>(nearKey.x - 4) / static_cast<float>(Width() - 8);
+  EXPECT_NEAR(colors.keys[2].position, mouse + 0.0001f, 1e-6f);
   EXPECT_EQ(colors.keys[2].value, (Color{0, 1, 0}));
   EXPECT_EQ(Codes(), std::vector{GCN_COLORKEYCREATED});
 
@@ -220,6 +222,18 @@ TEST_F(GradientControlTest, EditsTheSelectedKeyThroughLinkedFields) {
   multiplier->SetValue(2.f);
   desktop::SendMessage(Control(), host::msg::kSpinnerChange, 0, ToParam(multiplier.get()));
   EXPECT_EQ(Colors().keys[0].value, (Color{2, 0, 0}));
+  EXPECT_EQ(swatch->GetColor(), desktop::Rgb(255, 0, 0));
+
+  // From the least multiplier to the largest, the black channels stay black and not NaN.
+  for (const float m : {0.f, 1e30f}) {
+    multiplier->SetValue(m);
+    desktop::SendMessage(Control(), host::msg::kSpinnerChange, 0, ToParam(multiplier.get()));
+  }
+  ASSERT_EQ(Colors().keys.size(), 1u);
+  const Color huge = Colors().keys[0].value;
+  EXPECT_FLOAT_EQ(huge.r, 1e30f);
+  EXPECT_EQ(huge.g, 0);
+  EXPECT_EQ(huge.b, 0);
   EXPECT_EQ(swatch->GetColor(), desktop::Rgb(255, 0, 0));
 
   position->SetValue(0.25f);
