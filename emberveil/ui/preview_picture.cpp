@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "norvik/base/noise.h"
-
 namespace emberveil {
 namespace {
 
@@ -16,42 +14,17 @@ float Unit(float x) { return x > 0 ? (x < 1 ? x : 1) : 0; }
 // Keeps an exponential finite, so that a zero factor beside it gives zero.
 float Exp(float x) { return std::min(std::exp(Bounded(x)), kBound); }
 
-float Shape(const PreviewPicture& p, Point3 at) {
-  switch (p.kind) {
-    case 1: {
-      const float n = norvik::FireNoise3D(at, -p.phase, p.detail);
-      return n * Exp(-p.peakBlend * (1 - 2 * std::abs(n)));
-    }
-    case 2:
-      return Exp(-p.peakBlend * norvik::ElectricNoise3D(at, p.phase, p.detail) / 2);
-    default: {
-      const float n = norvik::GasousNoise3D(at, -p.phase, p.detail);
-      return n / 2 * Exp(-p.peakBlend * (1 - n / 2));
-    }
-  }
-}
-
 // A division of the area that is never empty, however small the area.
 int Cell(int length, int cells) { return std::max(length / cells, 1); }
 
 }  // namespace
 
 PreviewPicture PreviewPicture::Read(const ClusterReader& read) {
-  const float scale = read.Number(Scale);
   return {.on = read.Switch(PreviewOn),
           .background = read.ColorOf(PreviewColor),
           .checker = read.Switch(ChessOn),
           .particle = read.Gradient(ParticleGradient),
-          .fractal = read.Gradient(FractalGradient),
-          .kind = read.Choice(FractalType),
-          .intensity = read.Number(Intensity),
-          .noiseScale = Bounded(0.1f / (scale > 0 ? scale : 0.0001f)),
-          .peakBlend = read.Number(PeakBlend),
-          .detail = read.Number(Detail),
-          .phase = read.Number(Phase),
-          .density = read.Number(Density),
-          .expBlend = read.Number(ExpBlend),
-          .colorOn = read.Switch(ColorOn)};
+          .fractal = Fractal::Read(read)};
 }
 
 Color PreviewPixel(const PreviewPicture& p, const PreviewArea& area, int x, int y) {
@@ -67,16 +40,19 @@ Color PreviewPixel(const PreviewPicture& p, const PreviewArea& area, int x, int 
     const float r = 2 * d / area.right;
     const Color pc = p.particle.GetColor(r);
     const float a = p.particle.GetAlpha(r);
-    const float e = Shape(p, {p.noiseScale * dx, p.noiseScale * dy, 0});
-    if (p.colorOn) {
-      const float mixed = std::min(1.f, Bounded(p.density * e)), rest = 1 - mixed;
-      color = pc * rest + p.fractal.GetColor(1 - e) * (mixed * p.intensity);
-      alpha = (1 - (1 - p.fractal.GetAlpha(rest)) * rest) * a;
+    const Fractal& f = p.fractal;
+    const Point3 at{f.noiseScale * dx, f.noiseScale * dy, 0};
+    float e = 0;
+    f.Shape({&at, 1}, {&e, 1});
+    if (f.colorOn) {
+      const float mixed = std::min(1.f, Bounded(f.density * e)), rest = 1 - mixed;
+      color = pc * rest + f.gradient.GetColor(1 - e) * (mixed * f.intensity);
+      alpha = (1 - (1 - f.gradient.GetAlpha(rest)) * rest) * a;
     } else {
-      color = p.particle.GetColor(1 - e) * p.intensity;
-      alpha = p.density * e * a;
+      color = p.particle.GetColor(1 - e) * f.intensity;
+      alpha = f.density * e * a;
     }
-    if (p.expBlend != 0) alpha *= Exp(-p.expBlend * r);
+    if (f.expBlend != 0) alpha *= Exp(-f.expBlend * r);
     alpha *= std::min(1.f, u);
   }
   alpha = Unit(alpha);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "emberveil/cluster/cluster_reader.h"
+#include "emberveil/shading/fractal.h"
 #include "host/sdk/color.h"
 
 namespace emberveil {
@@ -13,11 +14,9 @@ struct PreviewPicture {
   Color background;
   bool checker = false;
 
-  norvik::GradientRamp particle, fractal;
-  int kind = 0;
-  float intensity = 1, noiseScale = 0.05f, peakBlend = 0, detail = 1, phase = 0, density = 1,
-        expBlend = 0;
-  bool colorOn = false;
+  norvik::GradientRamp particle;
+  // The noise, shaped as the renderers shape it.
+  Fractal fractal;
 
   static PreviewPicture Read(const ClusterReader& read);
 };

@@ -130,9 +130,9 @@ class PreviewPixels : public EditingTest {
 
 TEST_F(PreviewPixels, AScaleOfZeroCountsAsATenThousandth) {
   Block().SetValue(Pid(Scale), 0, 0.f);
-  EXPECT_FLOAT_EQ(Read().noiseScale, 1000);
+  EXPECT_FLOAT_EQ(Read().fractal.noiseScale, 1000);
   Block().SetValue(Pid(Scale), 0, 4.f);
-  EXPECT_FLOAT_EQ(Read().noiseScale, 0.025f);
+  EXPECT_FLOAT_EQ(Read().fractal.noiseScale, 0.025f);
 }
 
 TEST_F(PreviewPixels, StayInsideTheColourCubeForAnySetting) {
