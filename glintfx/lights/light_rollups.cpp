@@ -27,7 +27,7 @@ MapRow Switch(Pid pid, std::string label, int id) { return Field(label, CheckBox
 MapRow Attenuation(const ShineIds& ids) {
   return Group(
       "Attenuation",
-      {Switch(ids.useAttenuation, "Use:", 1062),
+      {Switch(ids.useAttenuation, "Use:", 1062).Redraw(),
        FloatSpinner(ids.startRange, "Start Range:", 1064, 1063, kPositive).Redraw(),
        FloatSpinner(ids.endRange, "End Range:", 1066, 1065, kPositive).Redraw(),
        Switch(ids.showAttenuation, "Show:", 1050).NotAnimated().Redraw(),

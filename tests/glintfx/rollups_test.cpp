@@ -225,6 +225,26 @@ TEST_F(EffectRollups, ShowAndWriteEveryParameterOfEachLight) {
        "particle_light");
 }
 
+// A light shows its samples, beams and ranges in the viewports: whatever changes those redraws
+// them.
+TEST(LightRollups, RedrawTheViewportsForEverySettingThatTheViewportsShow) {
+  const auto redrawn = [](const norvik::MapLayout& layout) {
+    std::vector<int> pids;
+    for (const ParamItemDesc& item : layout.items) {
+      if (item.redraw) pids.push_back(item.pid);
+    }
+    std::ranges::sort(pids);
+    return pids;
+  };
+  using testing::ElementsAre;
+  using testing::IsEmpty;
+  EXPECT_THAT(redrawn(ObjLightGlobalsLayout()),
+              ElementsAre(0, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25));
+  EXPECT_THAT(redrawn(ObjLightShadowsLayout()), IsEmpty());
+  EXPECT_THAT(redrawn(ParticleLightGlobalsLayout()), ElementsAre(5, 6, 7, 8, 9));
+  EXPECT_THAT(redrawn(ParticleMagicLayout()), IsEmpty());
+}
+
 TEST_F(EffectRollups, FollowTheHelperThatIsEditedAndKeepTheRangeInOrder) {
   const Ref<Glow> glow = new Glow;
   const Ref<AutoGlow> autoGlow = new AutoGlow;
