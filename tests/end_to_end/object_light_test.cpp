@@ -44,6 +44,13 @@ TEST(ObjectLight, LightsAWallOnTheAxisOfOneSample) {
       {"an attenuation of no span",
        {.params = R"(, "Use Attenuation": true, "Start Range": 80, "End Range": 80)"},
        kLampColor / 2},
+      // A file may hold a range that starts after its end: it stops sharply at the end.
+      {"a range that starts after its end",
+       {.params = R"(, "Use Attenuation": true, "Start Range": 90, "End Range": 80)"},
+       kLampColor / 2},
+      {"beyond the end of such a range",
+       {.params = R"(, "Use Attenuation": true, "Start Range": 90, "End Range": 60)"},
+       kBlack},
       {"above the threshold", {.params = R"(, "Threshold": 0.75)"}, kLampColor / 2},
       {"below the threshold", {.params = R"(, "Threshold": 0.85)"}, kBlack},
       {"off", {.params = R"(, "Use Light": false)"}, kBlack},

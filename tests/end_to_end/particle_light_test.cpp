@@ -68,6 +68,9 @@ TEST(ParticleLight, LightsAWallStraightBehindASpark) {
       {"an attenuation of no span",
        {.params = R"(, "Use Attenuation": true, "Start Range": 80, "End Range": 80)"},
        kSparkColor},
+      {"a range that starts after its end",
+       {.params = R"(, "Use Attenuation": true, "Start Range": 90, "End Range": 80)"},
+       kSparkColor},
       // A life of 30 frames is 4800 ticks: the fade begins at three quarters of it, and is halfway
       // at seven eighths.
       {"in the last quarter of its life", {.particles = SparkAged(3600)}, kSparkColor},
