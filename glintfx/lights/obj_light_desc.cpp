@@ -33,17 +33,26 @@ Ref<Mtl> MaterialOf(const INode& node) {
   return material.get();
 }
 
-int RenderIDOf(const INode* node, const RenderGlobalContext* render) {
+const RenderInstance* InstanceOf(const INode* node, const RenderGlobalContext* render) {
   const RenderInstance* instance = render ? render->GetRenderInstance(0) : nullptr;
   while (instance && instance->node != node) instance = instance->Next();
-  return instance ? instance->nodeID : -1;
+  return instance;
 }
 
-std::vector<LightDesc*> OtherKindsOfLight(const ShadeContext& sc) {
+bool IsOtherKindOfLight(const LightDesc* light) {
+  return light && !dynamic_cast<const ObjLightRenderDesc*>(light);
+}
+
+// The lights that shine on the emitter. They are those of sc only when the renderer did not
+// prepare the emitter: sc may be at any node, and its own exclusions must not decide the colour.
+std::vector<LightDesc*> LightsOnEmitter(const RenderInstance* emitter, const ShadeContext& sc) {
   std::vector<LightDesc*> lights;
+  if (emitter) {
+    std::ranges::copy_if(emitter->lights, std::back_inserter(lights), IsOtherKindOfLight);
+    return lights;
+  }
   for (int i = 0; i < sc.nLights; ++i) {
-    LightDesc* light = sc.Light(i);
-    if (light && !dynamic_cast<ObjLightRenderDesc*>(light)) lights.push_back(light);
+    if (IsOtherKindOfLight(sc.Light(i))) lights.push_back(sc.Light(i));
   }
   return lights;
 }
@@ -118,8 +127,7 @@ void ObjLightRenderDesc::ShadeAllSamples(ShadeContext& sc) {
   State outcome = State::Shaded;
   descList.shading = true;
   try {
-    const std::vector<LightDesc*> lights = OtherKindsOfLight(sc);
-    forEachSampled([&](ObjLightRenderDesc& desc) { desc.ShadeOwnSamples(sc, lights); });
+    forEachSampled([&](ObjLightRenderDesc& desc) { desc.ShadeOwnSamples(sc); });
     forEachSampled([&](ObjLightRenderDesc& desc) { desc.ExchangeLight(sc); });
   } catch (const std::bad_alloc&) {
     outcome = State::NotReady;
@@ -131,8 +139,10 @@ void ObjLightRenderDesc::ShadeAllSamples(ShadeContext& sc) {
   });
 }
 
-void ObjLightRenderDesc::ShadeOwnSamples(ShadeContext& sc, std::span<LightDesc* const> lights) {
-  emitter_.nodeID = RenderIDOf(emitter_.node, sc.globContext);
+void ObjLightRenderDesc::ShadeOwnSamples(ShadeContext& sc) {
+  const RenderInstance* instance = InstanceOf(emitter_.node, sc.globContext);
+  emitter_.nodeID = instance ? instance->nodeID : -1;
+  const std::vector<LightDesc*> lights = LightsOnEmitter(instance, sc);
   ForwardingShadeContext context(sc, emitter_);
   ShadeSamples(samples_.iterations, *material_, context, lights, WorldToCam(), emission_);
   GatherLightSamples(samples_, &ObjLightSample::color);

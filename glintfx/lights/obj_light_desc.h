@@ -35,7 +35,7 @@ class ObjLightRenderDesc final : public ShineDesc {
 
   bool EnsureShaded(ShadeContext& sc);
   static void ShadeAllSamples(ShadeContext& sc);
-  void ShadeOwnSamples(ShadeContext& sc, std::span<LightDesc* const> lights);
+  void ShadeOwnSamples(ShadeContext& sc);
   void ExchangeLight(ShadeContext& sc);
   void DropFaintSamples(Color ObjLightSample::*color);
   LightCloud CloudOf(Color ObjLightSample::*color) const;

@@ -235,5 +235,26 @@ TEST(ObjectLight, GlowsWithTheLightThatItsMaterialReceives) {
   ExpectNear(axis("") - direct, Color{0.8f * 0.5f, 0.4f * 0.25f, 0.2f * 0.125f} / 2);
 }
 
+// The lamp glows with the lights that shine on it, whichever point asks for light first: a spark
+// that leaves out the lamp gives it nothing, and one that leaves out the wall, which is asked for
+// first, still lights the lamp.
+TEST(ObjectLight, GlowsWithTheLightsThatShineOnTheLampAlone) {
+  const auto spark = [](const char* excluded) {
+    return std::string(R"(, {"name": "Sparks", "class": "Points",
+        "particles": [{"position": [10, -10, 0], "life": 100000}]},
+        {"name": "Shine", "class": "ParticleLight", "parent": "Sparks", "exclude": [")") +
+           excluded + R"("], "params": {"Use Color": true, "Color": [0.5, 0.25, 0.125]}})";
+  };
+  RealHost host;
+  const auto axis = [&](const char* excluded, const std::string& params = "") {
+    host.Describe(
+        LightScene{.base = R"("Light per Face": 2)", .params = params, .nodes = spark(excluded)}
+            .Describe());
+    return ColorAt(host.Render());
+  };
+  ExpectNear(axis("Lamp"), axis("Lamp", R"(, "Use Light": false)"));
+  ExpectNear(axis("Wall"), Color{0.8f * 0.5f, 0.4f * 0.25f, 0.2f * 0.125f} / 2);
+}
+
 }  // namespace
 }  // namespace test
