@@ -245,6 +245,38 @@ TEST(LightRollups, RedrawTheViewportsForEverySettingThatTheViewportsShow) {
   EXPECT_THAT(redrawn(ParticleMagicLayout()), IsEmpty());
 }
 
+// The labels are the texts that users know from the helpers' documentation, colons and all.
+TEST_F(EffectRollups, LabelEachControlOfTheHelpersAsItIsKnown) {
+  const Ref<DistBlurObject> blur = new DistBlurObject;
+  const Ref<Glow> glow = new Glow;
+  const Ref<EdgesGlowObject> edges = new EdgesGlowObject;
+  const Ref<MotionBlurObject> motion = new MotionBlurObject;
+  const struct {
+    Object& helper;
+    int dialog;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {*blur,
+       116,
+       {"Globals", "Blur:", "Back Blur:", "DOF:", "Auto Focus:", "Camera Near && Far Range",
+        "Use:", "Near Blur:", "Far Blur:", "%"}},
+      {*glow,
+       129,
+       {"Max Size", "Size:", "Density:", "Luminous:", "Color:", "Glow Edges:", "BDensity:"}},
+      {*edges,
+       131,
+       {"Out Size:", "Out Density:", "In Size:", "In Density:", "Exp blend:", "Color:", "Luminous:",
+        "Out Tempest On:", "In Tempest On:"}},
+      {*motion, 207, {"Blur Factor:", "Object Chan:"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    c.helper.BeginEditParams(core, 0, nullptr);
+    EXPECT_THAT(test::TextsOf(test::FindDialog(c.dialog)), testing::IsSupersetOf(c.labels));
+    c.helper.EndEditParams(core, kEndEditRemoveUI, nullptr);
+  }
+}
+
 TEST_F(EffectRollups, FollowTheHelperThatIsEditedAndKeepTheRangeInOrder) {
   const Ref<Glow> glow = new Glow;
   const Ref<AutoGlow> autoGlow = new AutoGlow;

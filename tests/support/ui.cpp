@@ -293,4 +293,14 @@ std::vector<std::string> ClippedTexts(WindowHandle window) {
   return clipped;
 }
 
+std::vector<std::string> TextsOf(WindowHandle window) {
+  std::vector<std::string> texts;
+  if (!WidgetOf(window)) return texts;
+  for (const QWidget* widget : WidgetOf(window)->findChildren<QWidget*>()) {
+    const auto found = TextAndNeed(*widget);
+    if (found && !found->first.isEmpty()) texts.push_back(found->first.toStdString());
+  }
+  return texts;
+}
+
 }  // namespace test

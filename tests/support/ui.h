@@ -126,5 +126,7 @@ desktop::Picture Grab(desktop::WindowHandle window);
 void Screenshot(desktop::WindowHandle window, const std::string& name);
 // The texts in the window that do not fit where they stand; opens its rollups to look.
 std::vector<std::string> ClippedTexts(desktop::WindowHandle window);
+// Every text that the labels, buttons and groups in the window show.
+std::vector<std::string> TextsOf(desktop::WindowHandle window);
 
 }  // namespace test

@@ -27,8 +27,8 @@ const norvik::MapLayout& EdgesGlowLayout() {
           FloatSpinner(P::ExpBlend, "Exp blend:", 1215, 1216, kAmounts),
           Field(CheckBox(P::ColorOn, "Color:", 1202), ColorSwatch(P::Color, "", 1203)),
           FloatSpinner(P::Luminous, "Luminous:", 1495, 1496, {-kLimit, 1, 0.1f}),
-          CheckBox(P::TempestOutOn, "Out Tempest On", 1217),
-          CheckBox(P::TempestInOn, "In Tempest On", 1210),
+          CheckBox(P::TempestOutOn, "Out Tempest On:", 1217),
+          CheckBox(P::TempestInOn, "In Tempest On:", 1210),
       }};
   return layout;
 }

@@ -45,7 +45,7 @@ const norvik::MapLayout& GlowLayout() {
       129,
       "Glow",
       {
-          FloatSpinner(P::MaxSize, "Max Size:", 1138, 1139, {0, 1, 0.01f}),
+          FloatSpinner(P::MaxSize, "Max Size", 1138, 1139, {0, 1, 0.01f}),
           FloatSpinner(P::Size, "Size:", 1140, 1141, {0, 1, 0.1f}),
           FloatSpinner(P::Density, "Density:", 1142, 1143, {0, kLimit, 0.1f}),
           FloatSpinner(P::Luminous, "Luminous:", 1144, 1145, {0, 1, 0.1f}),
