@@ -161,6 +161,21 @@ TEST_F(DistanceBlur, KeepsAPlainPictureAsItIsHoweverLargeTheBlur) {
   }
 }
 
+// A keyed or loaded "Background Blur" beyond its range blurs no more than the whole amount.
+TEST_F(DistanceBlur, TakesABackgroundBlurAboveOneAsOne) {
+  Set(BlurParam::Blur, 8.f);
+  Set(BlurParam::BackgroundBlurOn, 1);
+  const auto blurred = [&](float amount) {
+    helper.Block()->SetValue(Index(BlurParam::BackgroundBlur), 0, amount);
+    test::PassPicture picture(64, 48);
+    picture.Fill(kOpaqueBlack, kEmptyDepth);
+    picture.Paint(32, 24, kOpaqueWhite, kEmptyDepth);
+    EXPECT_EQ(Run(picture), StageResult::Done);
+    return std::vector(picture.image.Pixels().begin(), picture.image.Pixels().end());
+  };
+  EXPECT_EQ(blurred(5), blurred(1));
+}
+
 TEST_F(DistanceBlur, ReportsEachRowAndStopsWhereItIsAsked) {
   Set(BlurParam::Blur, 8.f);
   test::PassPicture picture(64, 48);
