@@ -146,8 +146,11 @@ TEST_F(GlowOfAPixel, LetsThroughAsMuchAsTheMaskIsBright) {
   std::ranges::fill(mask.Pixels(), kOpaqueWhite);
   mask.Pixels()[kY * 30 + kX + 1] = {0, 0, 0, 65535};
   mask.Pixels()[kY * 30 + kX + 2] = {32768, 32768, 32768, 0};
+  // Half covered: its alpha would otherwise be laid over itself.
+  constexpr BMM_Color_64 kHalfClear{0, 0, 0, 30000};
+  picture.Paint(kX + 1, kY, kHalfClear, kEmptyDepth);
   ASSERT_EQ(Run(&mask), StageResult::Done);
-  EXPECT_EQ(picture.At(kX + 1, kY), kClear);
+  EXPECT_EQ(picture.At(kX + 1, kY), kHalfClear);
   const float half = 32768.f / 65535 * 65535 / 27;
   EXPECT_NEAR(picture.At(kX + 2, kY).r, half, 1);
   EXPECT_NEAR(picture.At(kX + 2, kY).a, half, 1);
