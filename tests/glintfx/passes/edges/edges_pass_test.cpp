@@ -180,6 +180,28 @@ TEST(EdgesGlow, OnlyAddsLightWhateverTheSettings) {
   }
 }
 
+// An inner radius of 0 has no cone to divide by: nothing glows inside, not even its tempest, which
+// with a negative fractal radius would be densest where the cone ends.
+TEST_F(EdgesOfAPixel, GlowsNothingInsideWithAnInnerRadiusOfZero) {
+  for (int y = kY - 3; y <= kY + 3; ++y) {
+    for (int x = kX - 3; x <= kX + 3; ++x) picture.Paint(x, y, test::kOpaqueWhite, -100, 1);
+  }
+  for (int y = kY - 2; y <= kY + 2; ++y) {
+    for (int x = kX - 2; x <= kX + 2; ++x) picture.Paint(x, y, kGrey, -100, 1);
+  }
+  Set(EdgesParam::InSize, 0.f);
+  Set(EdgesParam::TempestInOn, 1);
+  SetFractal(1, 5.f);
+  SetFractal(10, -1.f);
+  const test::PassPicture before = picture;
+  ASSERT_EQ(Run(), StageResult::Done);
+  for (int y = kY - 3; y <= kY + 3; ++y) {
+    for (int x = kX - 3; x <= kX + 3; ++x)
+      EXPECT_EQ(picture.At(x, y), before.At(x, y)) << x << ", " << y;
+  }
+  EXPECT_NE(picture.At(kX + 4, kY), before.At(kX + 4, kY));
+}
+
 TEST_F(EdgesOfAPixel, LeavesAMaskedPixelAndAnotherObjectAlone) {
   Bitmap mask(30, 20);
   std::ranges::fill(mask.Pixels(), test::kOpaqueWhite);
