@@ -5,6 +5,7 @@
 
 #include "glintfx/passes/blur/blur_object.h"
 #include "glintfx/passes/edges/edges_object.h"
+#include "glintfx/passes/glow/glow_object.h"
 #include "glintfx/passes/motion/motion_object.h"
 #include "host/core/scene_file.h"
 #include "tests/glintfx/passes/pass_picture.h"
@@ -77,6 +78,59 @@ TEST(PassHelpers, KeepWhatTheyHoldWhenSavedLoadedAndCloned) {
     EXPECT_NE(clone->GetReference(0), loaded.GetReference(0));
     c.check(*clone);
     clone->DeleteThis();
+  }
+}
+
+// A chunk of little-endian int32 values, laid out by hand.
+Bytes IntChunk(ChunkID id, std::initializer_list<std::int32_t> values) {
+  const auto length = static_cast<std::uint32_t>(kChunkHeaderSize + 4 * values.size());
+  Bytes bytes{static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8)};
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(std::uint8_t(length >> shift));
+  for (const std::int32_t value : values) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(std::uint8_t(value >> shift));
+  }
+  return bytes;
+}
+
+Bytes Joined(std::initializer_list<Bytes> chunks) {
+  Bytes joined;
+  for (const Bytes& chunk : chunks) joined.insert(joined.end(), chunk.begin(), chunk.end());
+  return joined;
+}
+
+// Files of other programs hold these bytes: the channels' numbers, object first, then their
+// switches; the distance blur only whether it can be picked; the motion blur only its object.
+TEST(PassHelpers, StoreTheirOwnSettingsInChunksOfFixedLayout) {
+  constexpr Channels kChannels{.useObject = 0, .useMaterial = 1, .object = 7, .material = 9};
+  const struct {
+    const char* name;
+    std::function<Helper*()> make;
+    Bytes stored;
+    std::function<void(const Helper&)> check;
+  } cases[] = {
+      {"distance blur", [] { return new DistBlurObject; }, IntChunk(1016, {0}),
+       [](const Helper& helper) { EXPECT_EQ(helper.selectable, 0); }},
+      {"glow", [] { return new Glow; }, Joined({IntChunk(1011, {7, 9}), IntChunk(1012, {0, 1})}),
+       [&](const Helper& helper) { EXPECT_EQ(helper.channels, kChannels); }},
+      {"glow edges", [] { return new EdgesGlowObject; },
+       Joined({IntChunk(1011, {7, 9}), IntChunk(1012, {0, 1})}),
+       [&](const Helper& helper) { EXPECT_EQ(helper.channels, kChannels); }},
+      {"motion blur", [] { return new MotionBlurObject; }, IntChunk(1011, {7}),
+       [](const Helper& helper) { EXPECT_EQ(helper.channels.object, 7); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ref<Helper> saved = c.make();
+    saved->channels = kChannels;
+    saved->selectable = 0;
+    AppSave save;
+    ASSERT_EQ(saved->Save(save), IOResult::Ok);
+    EXPECT_EQ(save.Data(), c.stored);
+
+    const Ref<Helper> loaded = c.make();
+    AppLoad load(c.stored);
+    ASSERT_EQ(loaded->Load(load), IOResult::Ok);
+    c.check(*loaded);
   }
 }
 
