@@ -134,6 +134,23 @@ TEST(PassHelpers, StoreTheirOwnSettingsInChunksOfFixedLayout) {
   }
 }
 
+// A file whose distance blur refers to something else for its parameters gets the defaults.
+TEST(PassHelpers, TheDistanceBlurTakesTheDefaultsForParametersOfAnotherKind) {
+  const Ref<DistBlurObject> blur = new DistBlurObject;
+  IParamBlock* block = blur->Block();
+  block->SetValue(Index(BlurParam::Blur), 0, 3.5f);
+  const Ref<Glow> other = new Glow;
+  blur->SetReference(0, other->Params());
+  EXPECT_EQ(blur->Block(), block);
+  EXPECT_EQ(block->GetFloat(Index(BlurParam::Blur)), 1);
+
+  blur->SetReference(0, nullptr);
+  EXPECT_EQ(blur->GetReference(0), nullptr);
+  blur->SetReference(0, other->Params());
+  ASSERT_NE(blur->Block(), nullptr);
+  EXPECT_EQ(blur->Block()->GetFloat(Index(BlurParam::BackgroundBlur)), 0.5f);
+}
+
 TEST(PassHelpers, TheMotionBlurServesOnlyItsObjectChannel) {
   MotionBlurObject motion;
   int value = 0;
