@@ -1,5 +1,7 @@
 #include "glintfx/passes/glow/glow_entry.h"
 
+#include <limits>
+
 #include "common/simd_math.h"
 #include "glintfx/passes/glow/glow_object.h"
 #include "glintfx/passes/picture.h"
@@ -11,6 +13,8 @@ namespace {
 // errors in other helpers' glows.
 constexpr double kHeaviest = 1e6;
 
+constexpr float kLargestFloat = std::numeric_limits<float>::max();
+
 // An outline has a dimension fewer than an area, so its weight falls by one power less.
 double WeightOf(int radius, bool edges, float density) {
   const double size = radius + 1;
@@ -18,21 +22,48 @@ double WeightOf(int radius, bool edges, float density) {
   return std::clamp(falloff * density * 10, -kHeaviest, kHeaviest);
 }
 
+const GlowObjectBase* HelperOf(const INode* node) {
+  return node ? dynamic_cast<const GlowObjectBase*>(node->GetObjectRef()) : nullptr;
+}
+
+struct Extent {
+  float maxSize, size;
+};
+
 // Nothing for a helper without a size.
-std::optional<GlowEntry> ReadEntry(const INode* node, const Bitmap& image, const Field& field) {
-  const auto* helper = node ? dynamic_cast<const GlowObjectBase*>(node->GetObjectRef()) : nullptr;
-  if (!helper) return std::nullopt;
-  const BlockReader block(helper->Params(), field.time);
+std::optional<Extent> ExtentOf(const BlockReader& block) {
   const float maxSize = block.Float(GlowObjectParam::MaxSize);
   const float size = common::Saturate(block.Float(GlowObjectParam::Size));
   if (maxSize <= 0 || size <= 0) return std::nullopt;
+  return Extent{maxSize, size};
+}
+
+// 0 for a helper without a size.
+float MaxSizeOf(const INode* node, TimeValue t) {
+  const GlowObjectBase* helper = HelperOf(node);
+  const std::optional<Extent> extent =
+      helper ? ExtentOf({helper->Params(), t}) : std::optional<Extent>{};
+  return extent ? extent->maxSize : 0;
+}
+
+// The radius is a share of the largest helper's, as rounded in floats.
+std::optional<GlowEntry> ReadEntry(const INode* node, float largest, const Bitmap& image,
+                                   const Field& field) {
+  const GlowObjectBase* helper = HelperOf(node);
+  if (!helper) return std::nullopt;
+  const BlockReader block(helper->Params(), field.time);
+  const std::optional<Extent> extent = ExtentOf(block);
+  if (!extent) return std::nullopt;
 
   GlowEntry entry;
   entry.channels = helper->channels;
   entry.edges = helper->ClassID() == kGlowClass.id && block.Bool(GlowObjectParam::Edges);
   if (block.Bool(GlowObjectParam::ColorOn))
     entry.color = block.Color(GlowObjectParam::Color) * 65535;
-  entry.radius = static_cast<int>(LimitRadius(maxSize * size * field.rows, image));
+  // The largest radius may overflow, but the share is at most 1.
+  const float largestRadius = std::min(largest * static_cast<float>(field.rows), kLargestFloat);
+  const float relative = extent->maxSize * extent->size / largest;
+  entry.radius = static_cast<int>(LimitRadius(relative * largestRadius, image));
   entry.weight = WeightOf(entry.radius, entry.edges, block.Float(GlowObjectParam::Density));
   entry.bdensity = block.Float(GlowObjectParam::BDensity);
   entry.dark = 1 - block.Float(GlowObjectParam::Luminous);
@@ -69,16 +100,24 @@ float AutoGlowRule::Brightness(RealPixel unclamped) const {
 
 GlowEntries GlowEntries::Gather(const Interface& core, const FilterConfig& config,
                                 const Bitmap& image, const Field& field) {
+  const INode* automatic =
+      config.autoGlowScope > 0
+          ? FirstNodeIfQualifying(core, kAutoGlowClass.id, config.autoGlowScope, field.time)
+          : nullptr;
+  const std::vector<INode*> byChannel =
+      config.glowScope > 0 ? QualifyingNodes(core, kGlowClass.id, config.glowScope, field.time)
+                           : std::vector<INode*>{};
+  float largest = MaxSizeOf(automatic, field.time);
+  for (const INode* node : byChannel) largest = std::max(largest, MaxSizeOf(node, field.time));
+
   GlowEntries entries;
   if (config.autoGlowScope > 0) {
     entries.rule = AutoGlowRule::Read(config);
-    entries.automatic =
-        ReadEntry(FirstNodeIfQualifying(core, kAutoGlowClass.id, config.autoGlowScope, field.time),
-                  image, field);
+    entries.automatic = ReadEntry(automatic, largest, image, field);
   }
-  if (config.glowScope > 0) {
-    for (const INode* node : QualifyingNodes(core, kGlowClass.id, config.glowScope, field.time)) {
-      if (const auto entry = ReadEntry(node, image, field)) entries.byChannel.push_back(*entry);
+  for (const INode* node : byChannel) {
+    if (const auto entry = ReadEntry(node, largest, image, field)) {
+      entries.byChannel.push_back(*entry);
     }
   }
   return entries;

@@ -95,6 +95,23 @@ TEST_F(GlowOfAPixel, GetsASplatFromEachHelperThatMatches) {
   EXPECT_NEAR(picture.At(kX + 1, kY + 1).r, 65535.f / 27, 1);
 }
 
+// A radius is the helper's share of the largest helper's size, times the largest radius. On 240
+// rows, 0.05 x 0.25 / 0.15 of 0.15 x 240 comes to just under 3 in floats, a radius of 2, although
+// 0.05 x 0.25 x 240 is 3.
+TEST_F(GlowOfAPixel, MeasuresItsRadiusAgainstTheLargestHelper) {
+  picture = test::PassPicture(30, 240);
+  picture.Fill(kClear, kEmptyDepth);
+  picture.Paint(kX, 120, {1000, 2000, 3000, 0}, -100, 1);
+  Set(glow, GlowObjectParam::MaxSize, 0.05f);
+  Set(glow, GlowObjectParam::Size, 0.25f);
+  Glow& larger = scene.Add<Glow>("Larger");
+  larger.channels.object = 2;
+  Set(larger, GlowObjectParam::MaxSize, 0.15f);
+  ASSERT_EQ(Run(), StageResult::Done);
+  EXPECT_NE(picture.At(kX, 122), kClear);
+  EXPECT_EQ(picture.At(kX, 123), kClear);
+}
+
 // Of the ten rows of a field, "Max Size" 0.1 is a radius of 1 and a weight of 1 / (1 + 1)^3. The
 // rows are two lines apart, so the disc is twice as wide in pixels.
 TEST_F(GlowOfAPixel, SpreadsOverTheRowsOfItsField) {
