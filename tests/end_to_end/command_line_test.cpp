@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "tests/end_to_end/pictures.h"
@@ -158,6 +160,11 @@ TEST_F(CommandLine, ListsThePluginsClasses) {
   EXPECT_THAT(result.output, HasSubstr("\nglintfx 0xe00 0x0ef853bb,0x5df96f9e NVKLensIMF\n"));
   EXPECT_THAT(result.output,
               ContainsRegex("^norvik 0x200 0x49f77915,0x1e3e43e8 Parameter-Block\n"));
+  std::map<std::string, int> classes;
+  std::istringstream lines(result.output);
+  for (std::string module, rest; lines >> module && std::getline(lines, rest);) ++classes[module];
+  EXPECT_EQ(classes,
+            (std::map<std::string, int>{{"emberveil", 5}, {"glintfx", 16}, {"norvik", 4}}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace glintfx {
 namespace {
 
-// Scene files name classes by these ids.
+// Scene files name classes by these ids, and the host lists them in this order.
 constexpr ClassInfo kClasses[] = {
     {"Lensflare", 0x50, {0x57b64ae2, 0x38954302}, "Glintwerk", true},
     {"HighLight", 0x50, {0x01064d91, 0x497c4704}, "Glintwerk", true},
@@ -34,12 +34,12 @@ TEST(GlintfxModule, ListsItsClassesInOrderAndCreatesEach) {
   Core core;
   core.AddModule("glintfx", Exports());
   const int count = Exports().LibNumberClasses();
-  const ClassInfo* expected = kClasses;
-  for (int i = 0; i < count; ++i, ++expected) {
+  ASSERT_EQ(count, std::ssize(kClasses));
+  for (int i = 0; i < count; ++i) {
     ClassDesc& desc = *Exports().LibClassDesc(i);
+    const ClassInfo* expected = &kClasses[i];
     SCOPED_TRACE(desc.ClassName());
-    expected = std::ranges::find(expected, std::end(kClasses), desc.ClassID(), &ClassInfo::id);
-    ASSERT_NE(expected, std::end(kClasses));
+    EXPECT_EQ(desc.ClassID(), expected->id);
     EXPECT_EQ(desc.ClassName(), expected->name);
     EXPECT_EQ(desc.SuperClassID(), expected->superClass);
     EXPECT_EQ(desc.Category(), expected->category);
