@@ -62,6 +62,20 @@ Node& AddUnder(RealHost& host, ReferenceTarget& object, const std::string& paren
   return node;
 }
 
+template <const char* kParent>
+void Under(RealHost& host, ReferenceTarget& object) {
+  AddUnder(host, object, kParent);
+}
+constexpr char kSun[] = "Sun", kSign[] = "Sign", kCamera[] = "Camera", kPuffs[] = "Puffs";
+
+void IntoAtmosphere(RealHost& host, ReferenceTarget& atmospheric) {
+  host.core.AddAtmosphere(static_cast<Atmospheric*>(&atmospheric));
+}
+
+void AsRenderer(RealHost& host, ReferenceTarget& renderer) {
+  host.core.AssignRenderer(RendererSlot::Production, static_cast<Renderer*>(&renderer));
+}
+
 void Keep(RealHost& host, ReferenceTarget& object) {
   host.core.GetTrackViewRootNode()->AddController(&object, "Kept", kKeptClass);
 }
@@ -110,7 +124,8 @@ struct ClassCase {
   // The scene that the object goes into, and how it goes in.
   std::string scene;
   void (*put)(RealHost&, ReferenceTarget&);
-  // Whether the picture differs from the scene's own; some classes only serve others.
+  // Whether the picture differs from the scene's own. Some classes only serve others, and the
+  // renderer wrappers are put around every ordinary render in any case.
   bool shows = true;
   // What is compared besides the picture.
   std::string (*state)(RealHost&) = nullptr;
@@ -143,9 +158,7 @@ const ClassCase kClasses[] = {
      0xF00,
      {0x254440a7, 0x69b56f17},
      WithNodes(Scene(""), kCluster),
-     [](RealHost& host, ReferenceTarget& renderer) {
-       host.core.AssignRenderer(RendererSlot::Production, static_cast<Renderer*>(&renderer));
-     },
+     AsRenderer,
      false},
     {"norvik",
      "Parameter-Block",
@@ -156,25 +169,10 @@ const ClassCase kClasses[] = {
      false,
      ParameterBlockState},
 
-    {"glintfx",
-     "Lensflare",
-     0x50,
-     {0x57b64ae2, 0x38954302},
-     Scene(kLensQueue),
-     [](RealHost& host, ReferenceTarget& flare) { AddUnder(host, flare, "Sun"); }},
+    {"glintfx", "Lensflare", 0x50, {0x57b64ae2, 0x38954302}, Scene(kLensQueue), Under<kSun>},
     {"glintfx", "HighLight", 0x50, {0x01064d91, 0x497c4704}, Scene(kLensQueue), WatchSign},
-    {"glintfx",
-     "AutoFlare",
-     0x50,
-     {0x68513888, 0x061d3862},
-     Scene(kLensQueue),
-     [](RealHost& host, ReferenceTarget& flare) { AddUnder(host, flare, "Camera"); }},
-    {"glintfx",
-     "AutoHighLight",
-     0x50,
-     {0x40625ae3, 0x209220e6},
-     Scene(kLensQueue),
-     [](RealHost& host, ReferenceTarget& flare) { AddUnder(host, flare, "Camera"); }},
+    {"glintfx", "AutoFlare", 0x50, {0x68513888, 0x061d3862}, Scene(kLensQueue), Under<kCamera>},
+    {"glintfx", "AutoHighLight", 0x50, {0x40625ae3, 0x209220e6}, Scene(kLensQueue), Under<kCamera>},
     {"glintfx",
      "NVKLensIMF",
      0xE00,
@@ -182,28 +180,16 @@ const ClassCase kClasses[] = {
      WithNodes(Scene("[]"), kFlare),
      nullptr},
     {"glintfx", "ParamBlock", 0x200, {0x5671719b, 0x064d1458}, Scene(""), Keep, false},
-    {"glintfx",
-     "Distance Blur",
-     0x50,
-     {0x2e6f3853, 0x3faf52b3},
-     Scene(kLensQueue),
-     [](RealHost& host, ReferenceTarget& blur) { AddUnder(host, blur, "Sign"); }},
+    {"glintfx", "Distance Blur", 0x50, {0x2e6f3853, 0x3faf52b3}, Scene(kLensQueue), Under<kSign>},
     {"glintfx", "Glow", 0x50, {0x2ff07b72, 0x1a5d25b9}, Scene(kLensQueue), WatchSign},
-    {"glintfx",
-     "AutoGlow",
-     0x50,
-     {0x4de22033, 0x12f05f99},
-     Scene(kLensQueue),
-     [](RealHost& host, ReferenceTarget& glow) { AddUnder(host, glow, "Camera"); }},
+    {"glintfx", "AutoGlow", 0x50, {0x4de22033, 0x12f05f99}, Scene(kLensQueue), Under<kCamera>},
     {"glintfx", "EdgesGlow", 0x50, {0x54634a8c, 0x79605eac}, Scene(kLensQueue), WatchSign},
     {"glintfx",
      "NVKAtmos",
      0x1010,
      {0x7f796a35, 0x260e6a8b},
      Scene(kLensQueue),
-     [](RealHost& host, ReferenceTarget& atmos) {
-       host.core.AddAtmosphere(static_cast<Atmospheric*>(&atmos));
-     },
+     IntoAtmosphere,
      false},
     {"glintfx",
      "MotionBlur",
@@ -214,27 +200,15 @@ const ClassCase kClasses[] = {
        dynamic_cast<IParamArray&>(blur).SetValue(1, 0, 1);
        AddUnder(host, blur, "Sign");
      }},
-    {"glintfx",
-     "ObjLight",
-     0x30,
-     {0x27d93542, 0x76f965b2},
-     Scene("[]"),
-     [](RealHost& host, ReferenceTarget& light) { AddUnder(host, light, "Sign"); }},
-    {"glintfx",
-     "ParticleLight",
-     0x30,
-     {0x5b561ce2, 0x24263313},
-     Scene("[]"),
-     [](RealHost& host, ReferenceTarget& light) { AddUnder(host, light, "Puffs"); }},
+    {"glintfx", "ObjLight", 0x30, {0x27d93542, 0x76f965b2}, Scene("[]"), Under<kSign>},
+    {"glintfx", "ParticleLight", 0x30, {0x5b561ce2, 0x24263313}, Scene("[]"), Under<kPuffs>},
     {"glintfx",
      "NVK Network Renderer",
      0xF00,
      {0x24364ec1, 0x156a4584},
-     Scene(""),
-     [](RealHost& host, ReferenceTarget& renderer) {
-       AddUnder(host, *host.core.CreateInstance(0x50, {0x57b64ae2, 0x38954302}), "Sun");
-       host.core.AssignRenderer(RendererSlot::Production, static_cast<Renderer*>(&renderer));
-     }},
+     WithNodes(Scene(""), kFlare),
+     AsRenderer,
+     false},
     {"glintfx",
      "VRensParams",
      0x200,
@@ -280,9 +254,7 @@ const ClassCase kClasses[] = {
      0x1010,
      {0x398313c8, 0x211155df},
      WithNodes(Scene("[]"), kCluster),
-     [](RealHost& host, ReferenceTarget& atmos) {
-       host.core.AddAtmosphere(static_cast<Atmospheric*>(&atmos));
-     }},
+     IntoAtmosphere},
     {"emberveil",
      "Emberveil",
      0xE00,
@@ -294,9 +266,7 @@ const ClassCase kClasses[] = {
      0x1010,
      {0x4943244e, 0x5fc63a01},
      WithNodes(Scene(R"([{"class": "Emberveil", "params": {}}])"), kCluster),
-     [](RealHost& host, ReferenceTarget& atmos) {
-       host.core.AddAtmosphere(static_cast<Atmospheric*>(&atmos));
-     },
+     IntoAtmosphere,
      false},
 };
 
