@@ -26,7 +26,6 @@ class RegistryKey {
   // False when the file could not be written.
   bool WriteString(std::string_view name, std::string_view text) const;
   bool WriteBinary(std::string_view name, std::span<const std::uint8_t> bytes) const;
-  bool DeleteValue(std::string_view name) const;
 
  private:
   std::string path_;

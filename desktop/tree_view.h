@@ -33,7 +33,6 @@ class TreeView {
   LParam Value(TreeItem item) const;
   std::string Text(TreeItem item) const;
   void SetText(TreeItem item, std::string_view text) const;
-  void Expand(TreeItem item, bool expand = true) const;
 
   TreeItem Selection() const;
   // Also scrolls the item into view.

@@ -5,16 +5,13 @@
 #include "backlot/description/classes.h"
 #include "backlot/description/plugin_params.h"
 #include "glintfx/filter/filter_config.h"
+#include "glintfx/filter/render_params.h"
 
 namespace backlot {
 namespace {
 
 using namespace host;
 using glintfx::FilterConfig;
-
-// The class that keeps a FilterConfig for the whole scene, and its chunk for it.
-constexpr std::string_view kRenderParamsClass = "VRensParams";
-constexpr ChunkID kRenderConfigChunk = 1022;
 
 // Like a parameter, a number may lie beyond what its spinner offers.
 struct FieldReader {
@@ -78,9 +75,11 @@ void ReadFilter(FilterQueue& queue, const Entry& entry) {
 
 void ReadRenderConfig(const Entry& entry) {
   AppSave classData;
-  classData.WriteChunk(kRenderConfigChunk, ReadConfig(entry));
+  classData.WriteChunk(glintfx::kRenderParamsConfigChunk, ReadConfig(entry));
   AppLoad load(classData.Data());
-  ClassDesc* desc = FindClass(kRenderParamsClass, {kRefTargetSuperClass});
+  // The plug-in's class keeps the FilterConfig of the whole scene.
+  const ClassInfo& keeper = glintfx::kRenderParamsClass;
+  ClassDesc* desc = FindClass(keeper.name, {keeper.superClass});
   if (!desc || desc->Load(load) != IOResult::Ok) entry.Fail("no plug-in takes these settings");
 }
 

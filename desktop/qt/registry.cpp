@@ -32,15 +32,9 @@ QVariant Read(std::string_view key, std::string_view name) {
   return file.value(StoredName(file, key, name));
 }
 
-// An invalid value deletes the entry.
 bool Write(std::string_view key, std::string_view name, const QVariant& value) {
   QSettings file = OpenFile();
-  const QString stored = StoredName(file, key, name);
-  if (value.isValid()) {
-    file.setValue(stored, value);
-  } else {
-    file.remove(stored);
-  }
+  file.setValue(StoredName(file, key, name), value);
   file.sync();
   return file.status() == QSettings::NoError;
 }
@@ -77,7 +71,5 @@ bool RegistryKey::WriteBinary(std::string_view name, std::span<const std::uint8_
   return Write(path_, name,
                QByteArray(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)));
 }
-
-bool RegistryKey::DeleteValue(std::string_view name) const { return Write(path_, name, {}); }
 
 }  // namespace desktop

@@ -214,10 +214,6 @@ void TreeView::SetText(TreeItem handle, std::string_view text) const {
   if (QTreeWidgetItem* item = ItemOf(window_, handle)) item->setText(0, qt::ToQt(text));
 }
 
-void TreeView::Expand(TreeItem handle, bool expand) const {
-  if (QTreeWidgetItem* item = ItemOf(window_, handle)) item->setExpanded(expand);
-}
-
 TreeItem TreeView::Selection() const {
   const Tree* tree = TreeOf(window_);
   return tree ? tree->Selection() : kNoItem;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr ChunkID kValuesChunk = 1020;
 constexpr ChunkID kBitmapsChunk = 1021;
-constexpr ChunkID kConfigChunk = 1022;
 
 constexpr std::string_view kRegistryKey = R"(SOFTWARE\Autodesk\3D Studio MAX\NVK)";
 
@@ -58,7 +57,7 @@ void VRendParams::Reset() {
 IOResult VRendParams::Save(ISave& save) {
   save.WriteChunk(kValuesChunk, values);
   save.WriteChunk(kBitmapsChunk, bitmaps);
-  save.WriteChunk(kConfigChunk, config);
+  save.WriteChunk(kRenderParamsConfigChunk, config);
   return IOResult::Ok;
 }
 
@@ -69,7 +68,7 @@ IOResult VRendParams::Load(ILoad& load) {
   const IOResult result = load.ForEachChunk([&](ChunkID id) {
     if (id == kValuesChunk) return ReadWhole(load, readValues);
     if (id == kBitmapsChunk) return ReadWhole(load, readBitmaps);
-    if (id != kConfigChunk) return IOResult::Ok;
+    if (id != kRenderParamsConfigChunk) return IOResult::Ok;
     FilterConfig stored;
     if (ReadWhole(load, stored) != IOResult::Ok) return IOResult::Error;
     return readConfig.Load(&stored) ? IOResult::Ok : IOResult::Error;

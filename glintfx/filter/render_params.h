@@ -14,6 +14,8 @@ namespace glintfx {
 
 inline constexpr ClassInfo kRenderParamsClass{
     "VRensParams", kRefTargetSuperClass, {0x79db693e, 0x679e4e15}, "Default", false};
+// The chunk of the class data that holds the FilterConfig; the program writes it for a scene too.
+inline constexpr ChunkID kRenderParamsConfigChunk = 1022;
 
 class VRendParams final : public ReferenceTarget {
  public:

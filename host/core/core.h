@@ -112,7 +112,6 @@ class Core : public Interface, private RightClickMenuManager {
 
   Renderer* GetRenderer(RendererSlot slot) const override { return scene_->GetRenderer(slot); }
   void AssignRenderer(RendererSlot slot, Renderer* renderer) override;
-  bool GetRendFieldRender() const override { return scene_->settings.fields != Fields::None; }
   bool GetRendMultiThread() const override { return true; }
   INode* GetINodeFromRenderID(int id) const override;
   bool IsNetServer() const override { return options_.netServer; }

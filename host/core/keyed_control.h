@@ -39,7 +39,6 @@ class KeyedControl : public Control, private IKeyControl {
     std::vector<ControlKey> keys;
   };
 
-  ControlKey GetKey(int i) const override { return track_.keys[i]; }
   void SetKey(int i, const ControlKey& key) override;
   void AppendKey(const ControlKey& key) override;
   void SortKeys() override;

@@ -183,7 +183,8 @@ void RenderWindow::ApplySize() {
   if (settings.width == width_->value() && settings.height == height_->value()) return;
   const Weak<Scene> scene = &core_.GetScene();
   theHold.Begin();
-  // Swaps the size in the scene with the one kept here.
+  // Undo and redo each trade the scene's size for the one that the record keeps. The record may
+  // outlive the scene, which a new file replaces.
   theHold.PutSwap([scene, size = std::pair(settings.width, settings.height)]() mutable {
     if (!scene) return;
     std::swap(scene->settings.width, size.first);

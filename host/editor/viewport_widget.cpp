@@ -72,13 +72,7 @@ void ViewportWidget::Point(IPoint2 cursor) {
 void ViewportWidget::mousePressEvent(QMouseEvent* event) {
   const IPoint2 cursor = CursorOf(*event);
   if (event->button() == Qt::RightButton) {
-    if (nextPoint_ >= 0) {
-      AbortRun();
-    } else if (core_.GetCommandMode()) {
-      leaveMode_();
-    } else {
-      ShowMenu(event->globalPosition().toPoint());
-    }
+    if (!BackOut()) ShowMenu(event->globalPosition().toPoint());
   } else if (event->button() == Qt::LeftButton) {
     if (core_.GetCommandMode()) {
       Point(cursor);
@@ -111,11 +105,18 @@ void ViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void ViewportWidget::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
+  BackOut();
+}
+
+bool ViewportWidget::BackOut() {
   if (nextPoint_ >= 0) {
     AbortRun();
   } else if (core_.GetCommandMode()) {
     leaveMode_();
+  } else {
+    return false;
   }
+  return true;
 }
 
 void ViewportWidget::ShowMenu(QPoint global) {

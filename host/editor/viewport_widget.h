@@ -31,6 +31,8 @@ class ViewportWidget final : public QWidget {
   // Of the current mode; null in none.
   MouseCallBack* Callback(int& numPoints) const;
   void Point(IPoint2 cursor);
+  // A right click and Escape end the run of points, or else the mode. False when there is neither.
+  bool BackOut();
   void ShowMenu(QPoint global);
 
   Core& core_;

@@ -30,7 +30,6 @@ struct ControlKey {
 // Direct access to the keys of the host's controllers. Changes can be undone.
 class IKeyControl {
  public:
-  virtual ControlKey GetKey(int i) const = 0;
   virtual void SetKey(int i, const ControlKey& key) = 0;
   // Call SortKeys before the controller is read again.
   virtual void AppendKey(const ControlKey& key) = 0;

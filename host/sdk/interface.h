@@ -104,7 +104,6 @@ class Interface : public RollupHost {
   virtual void AssignRenderer(RendererSlot slot, Renderer* renderer) = 0;
   Renderer* GetCurrentRenderer() const { return GetRenderer(RendererSlot::Production); }
   void AssignCurRenderer(Renderer* renderer) { AssignRenderer(RendererSlot::Production, renderer); }
-  virtual bool GetRendFieldRender() const = 0;
   virtual bool GetRendMultiThread() const = 0;
   // The node that the renderer gave this render id; null for none. Safe on any thread.
   virtual INode* GetINodeFromRenderID(int id) const = 0;

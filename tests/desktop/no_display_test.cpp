@@ -86,8 +86,6 @@ TEST(Registry, KeepsTypedValuesAndIgnoresCase) {
   EXPECT_EQ(same.ReadString("setting path"), path);
   EXPECT_EQ(same.ReadBinary("place"), (Bytes{0, 255, 10}));
   EXPECT_EQ(same.ReadString("Place"), std::nullopt);
-  EXPECT_TRUE(same.DeleteValue("PLACE"));
-  EXPECT_EQ(key.ReadBinary("Place"), std::nullopt);
 }
 
 TEST(Registry, ReportsAFileThatCannotBeWritten) {
