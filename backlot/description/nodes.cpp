@@ -14,8 +14,6 @@ namespace {
 
 using namespace host;
 
-constexpr int kMaxObjectId = 0xFFFF;
-
 // A node that has its name and its object, and the members that are still to be read.
 struct Draft {
   Entry entry;

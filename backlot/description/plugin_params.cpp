@@ -14,7 +14,6 @@ namespace {
 using namespace host;
 using norvik::ParameterType;
 
-constexpr int kMaxObjectChannel = 0xFFFF;
 constexpr int kMaxMaterialChannel = 0xFF;
 
 // A list that is left out keeps its keys.
@@ -81,11 +80,11 @@ void ReadChannels(Animatable& object, const Entry& channels) {
   const auto set = [array](int id, int value) { return array && array->SetValue(id, 0, value); };
   if (set(glintfx::kUseObjectChannelId, objectId.has_value())) {
     set(glintfx::kUseMaterialChannelId, materialId.has_value());
-    if (objectId) set(glintfx::kObjectChannelId, objectId->AsInt(0, kMaxObjectChannel));
+    if (objectId) set(glintfx::kObjectChannelId, objectId->AsInt(0, kMaxObjectId));
     if (materialId) set(glintfx::kMaterialChannelId, materialId->AsInt(0, kMaxMaterialChannel));
   } else if (materialId) {
     materialId->Fail("this class has no material channel");
-  } else if (!set(glintfx::kMotionObjectChannelId, objectId->AsInt(0, kMaxObjectChannel))) {
+  } else if (!set(glintfx::kMotionObjectChannelId, objectId->AsInt(0, kMaxObjectId))) {
     objectId->Fail("this class has no object channel");
   }
 }

@@ -11,6 +11,9 @@ enum class ValueForm { Number, Whole, Switch, Pair, Triple };
 
 ValueForm FormOf(host::ParamType type);
 
+// The G-buffer keeps a node's object id in 16 bits, and a helper's object channel names one.
+inline constexpr int kMaxObjectId = 0xFFFF;
+
 // The entry is one value of that form, or {"keys": [[frame, value], ...]}. Answers whether it was
 // the latter.
 bool SetValue(host::IParamBlock& block, int id, ValueForm form, const Entry& entry);
