@@ -15,6 +15,7 @@
 #include "host/sdk/controls.h"
 #include "norvik/controls/custom_button.h"
 #include "norvik/controls/gradient_control.h"
+#include "norvik/module_exports.h"
 #include "norvik/netrender/filter_parameter_manager.h"
 
 namespace emberveil {
@@ -64,18 +65,9 @@ bool DllMain(ModuleHandle, ModuleReason reason) {
 }
 
 const char* LibDescription() { return "Emberveil V1.0. By the Norvik team"; }
-int LibNumberClasses() { return static_cast<int>(Classes().size()); }
-ClassDesc* LibClassDesc(int i) {
-  return i >= 0 && i < std::ssize(Classes()) ? Classes()[i] : nullptr;
-}
-std::uint32_t LibVersion() { return kHostVersion; }
 
 }  // namespace
 
-const ModuleExports& Exports() {
-  static constexpr ModuleExports kExports{DllMain, LibDescription, LibNumberClasses, LibClassDesc,
-                                          LibVersion};
-  return kExports;
-}
+const ModuleExports& Exports() { return norvik::kModuleExports<DllMain, LibDescription, Classes>; }
 
 }  // namespace emberveil
