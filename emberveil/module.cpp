@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/pick_create_mode.h"
-#include "desktop/mouse.h"
 #include "emberveil/atmos/cluster_atmos.h"
 #include "emberveil/atmos/vpost_atmos.h"
 #include "emberveil/cluster/cluster_helper.h"
+#include "emberveil/cluster/pick_kind.h"
 #include "emberveil/ui/cluster_rollups.h"
 #include "emberveil/ui/filter_dialogs.h"
 #include "emberveil/ui/zadav_rollup.h"
@@ -21,16 +21,8 @@
 namespace emberveil {
 namespace {
 
-// A cluster is made by clicking the particle system that it is for.
-constexpr common::PickKind kClusterCreation{
-    .modeID = 70982,
-    .accepts = common::IsParticleSystem,
-    .showCursor = [] { desktop::SetCursor(desktop::Cursor::Cross); },
-    .undoName = "Create Emberveil",
-    .namePrefix = "EV_"};
-
 const std::vector<ClassDesc*>& Classes() {
-  static common::PickCreateClassDesc<ClusterHelper> helper(kClusterHelperClass, kClusterCreation);
+  static common::PickCreateClassDesc<ClusterHelper> helper(kClusterHelperClass, kClusterPick);
   static ClassDescOf<ClusterAtmos> atmospheric(kClusterAtmosClass);
   static ClassDescOf<ClusterFilterWithDialogs> filter(kClusterFilterClass);
   static ClassDescOf<VPostAtmos> depthCapture(kVPostAtmosClass);
