@@ -73,8 +73,6 @@ LResult GradientControl::KeyMessage(List& list, unsigned bit, unsigned message, 
   using Key = typename List::Key;
   constexpr bool kColor = std::is_same_v<List, GradientColorList>;
   const int id = static_cast<int>(wParam);
-  const unsigned base = kColor ? 0 : 1;  // The alpha form of each pair follows the colour one.
-  (void)base;
   switch (message) {
     case GC_SETCOLORKEY:
     case GC_SETALPHAKEY:

@@ -25,8 +25,8 @@ namespace norvik::gradient_control {
 using namespace desktop;
 using host::ICustButton, host::IColorSwatch, host::ISpinnerControl;
 
-constexpr Size kLeastSize{5, 5}, kLeastSizeWithKeys{12, 14};
-constexpr int kMarkerStrip = 6;  // The rows under the ramp that hold the markers.
+inline constexpr Size kLeastSize{5, 5}, kLeastSizeWithKeys{12, 14};
+inline constexpr int kMarkerStrip = 6;  // The rows under the ramp that hold the markers.
 
 // The style as the control keeps it: the low byte, 0 meaning a display of both lists, and no
 // pair of bits that contradict each other.
