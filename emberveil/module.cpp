@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/pick_create_mode.h"
-#include "desktop/mouse.h"
 #include "emberveil/atmos/cluster_atmos.h"
 #include "emberveil/atmos/vpost_atmos.h"
 #include "emberveil/cluster/cluster_helper.h"
+#include "emberveil/cluster/pick_kind.h"
 #include "emberveil/ui/cluster_rollups.h"
 #include "emberveil/ui/filter_dialogs.h"
 #include "emberveil/ui/zadav_rollup.h"
@@ -15,21 +15,14 @@
 #include "host/sdk/controls.h"
 #include "norvik/controls/custom_button.h"
 #include "norvik/controls/gradient_control.h"
+#include "norvik/module_exports.h"
 #include "norvik/netrender/filter_parameter_manager.h"
 
 namespace emberveil {
 namespace {
 
-// A cluster is made by clicking the particle system that it is for.
-constexpr common::PickKind kClusterCreation{
-    .modeID = 70982,
-    .accepts = common::IsParticleSystem,
-    .showCursor = [] { desktop::SetCursor(desktop::Cursor::Cross); },
-    .undoName = "Create Emberveil",
-    .namePrefix = "EV_"};
-
 const std::vector<ClassDesc*>& Classes() {
-  static common::PickCreateClassDesc<ClusterHelper> helper(kClusterHelperClass, kClusterCreation);
+  static common::PickCreateClassDesc<ClusterHelper> helper(kClusterHelperClass, kClusterPick);
   static ClassDescOf<ClusterAtmos> atmospheric(kClusterAtmosClass);
   static ClassDescOf<ClusterFilterWithDialogs> filter(kClusterFilterClass);
   static ClassDescOf<VPostAtmos> depthCapture(kVPostAtmosClass);
@@ -64,18 +57,9 @@ bool DllMain(ModuleHandle, ModuleReason reason) {
 }
 
 const char* LibDescription() { return "Emberveil V1.0. By the Norvik team"; }
-int LibNumberClasses() { return static_cast<int>(Classes().size()); }
-ClassDesc* LibClassDesc(int i) {
-  return i >= 0 && i < std::ssize(Classes()) ? Classes()[i] : nullptr;
-}
-std::uint32_t LibVersion() { return kHostVersion; }
 
 }  // namespace
 
-const ModuleExports& Exports() {
-  static constexpr ModuleExports kExports{DllMain, LibDescription, LibNumberClasses, LibClassDesc,
-                                          LibVersion};
-  return kExports;
-}
+const ModuleExports& Exports() { return norvik::kModuleExports<DllMain, LibDescription, Classes>; }
 
 }  // namespace emberveil

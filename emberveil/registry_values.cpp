@@ -10,9 +10,10 @@ namespace {
 constexpr std::string_view kSettingPath = "Setting Path";
 constexpr std::string_view kHelpFile = "Help-File";
 constexpr const char* kDefaultHelpFile = "Emberveil.CHM";
+// The longest name that the host reads from the registry.
+constexpr std::size_t kLongestName = 255;
 
 std::string ReadName(std::string_view value, const char* otherwise) {
-  constexpr std::size_t kLongestName = 255;
   const std::optional<std::string> text = desktop::RegistryKey(kRegistryKey).ReadString(value);
   return text ? text->substr(0, kLongestName) : otherwise;
 }
@@ -21,7 +22,12 @@ std::string ReadName(std::string_view value, const char* otherwise) {
 
 std::string ReadParticleCategory() { return ReadName("Particle-Category", "Ember-Particles"); }
 
-std::string ReadHelpFileName() { return ReadName(kHelpFile, kDefaultHelpFile); }
+std::optional<std::string> ReadHelpFileName() {
+  const std::optional<std::string> stored =
+      desktop::RegistryKey(kRegistryKey).ReadString(kHelpFile);
+  if (stored && stored->size() > kLongestName) return std::nullopt;
+  return stored.value_or(kDefaultHelpFile);
+}
 
 std::optional<std::string> ReadSettingPath() {
   return desktop::RegistryKey(kRegistryKey).ReadString(kSettingPath);
@@ -33,13 +39,12 @@ bool WriteSettingPath(std::string_view folder) {
 
 bool ShowHelp() {
   // The host's paths hold 259 characters; one that does not fit names another file once cut.
-  constexpr std::size_t kLongestName = 255, kLongestPath = 259;
-  const std::optional<std::string> stored =
-      desktop::RegistryKey(kRegistryKey).ReadString(kHelpFile);
-  if (stored && stored->size() > kLongestName) return false;
+  constexpr std::size_t kLongestPath = 259;
+  const std::optional<std::string> name = ReadHelpFileName();
+  if (!name) return false;
   std::string path = host::GetCOREInterface()->GetDir(host::Directory::Help);
   if (!path.ends_with('\\')) path += '\\';
-  path += stored.value_or(kDefaultHelpFile);
+  path += *name;
   return path.size() <= kLongestPath && desktop::OpenHelpFile(path);
 }
 

@@ -11,8 +11,9 @@ inline constexpr std::string_view kRegistryKey = R"(SOFTWARE\Autodesk\3D Studio 
 
 // Where the host lists the module's particle system. Each call reads the registry.
 std::string ReadParticleCategory();
-// The name of the help file within the host's help folder.
-std::string ReadHelpFileName();
+// The name of the help file within the host's help folder; none when the stored one is longer
+// than the host reads, since the part that it would read names another file.
+std::optional<std::string> ReadHelpFileName();
 
 // The folder that was last used for settings files.
 std::optional<std::string> ReadSettingPath();

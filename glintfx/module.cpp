@@ -27,6 +27,7 @@
 #include "glintfx/passes/motion/motion_rollup.h"
 #include "host/sdk/controls.h"
 #include "norvik/maps/map_manager.h"
+#include "norvik/module_exports.h"
 
 namespace glintfx {
 namespace {
@@ -102,18 +103,9 @@ bool DllMain(ModuleHandle, ModuleReason reason) {
 }
 
 const char* LibDescription() { return "Glintwerk 1.0"; }
-int LibNumberClasses() { return static_cast<int>(Classes().size()); }
-ClassDesc* LibClassDesc(int i) {
-  return i >= 0 && i < std::ssize(Classes()) ? Classes()[i] : nullptr;
-}
-std::uint32_t LibVersion() { return kHostVersion; }
 
 }  // namespace
 
-const ModuleExports& Exports() {
-  static constexpr ModuleExports kExports{DllMain, LibDescription, LibNumberClasses, LibClassDesc,
-                                          LibVersion};
-  return kExports;
-}
+const ModuleExports& Exports() { return norvik::kModuleExports<DllMain, LibDescription, Classes>; }
 
 }  // namespace glintfx

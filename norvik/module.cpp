@@ -8,6 +8,7 @@
 #include "norvik/controls/custom_button.h"
 #include "norvik/controls/gradient_control.h"
 #include "norvik/maps/map_manager.h"
+#include "norvik/module_exports.h"
 #include "norvik/netrender/network_renderer.h"
 #include "norvik/params/bool_control.h"
 #include "norvik/params/param_block.h"
@@ -55,20 +56,11 @@ bool DllMain(ModuleHandle, ModuleReason reason) {
 }
 
 const char* LibDescription() { return "Norvik library 2.0, by the Norvik team"; }
-// The last class, the older container, is there for those who ask, but is not announced.
-int LibNumberClasses() { return static_cast<int>(Classes().size()) - 1; }
-ClassDesc* LibClassDesc(int i) {
-  return i >= 0 && i < std::ssize(Classes()) ? Classes()[i] : nullptr;
-}
-std::uint32_t LibVersion() { return kHostVersion; }
 
 }  // namespace
 
-const ModuleExports& Exports() {
-  static constexpr ModuleExports kExports{DllMain, LibDescription, LibNumberClasses, LibClassDesc,
-                                          LibVersion};
-  return kExports;
-}
+// The last class, the older container, is there for those who ask, but is not announced.
+const ModuleExports& Exports() { return kModuleExports<DllMain, LibDescription, Classes, 1>; }
 
 ClassDesc* IsClassPlugged(SClass_ID superClass, Class_ID id) {
   for (const LoadedModule& module : GetCOREInterface()->Modules()) {

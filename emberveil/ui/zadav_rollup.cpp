@@ -13,6 +13,9 @@ using enum ZAdavParam;
 constexpr SpinnerRange kSeconds{0, kNoLimit, 0.01f}, kFine{-kNoLimit, kNoLimit, 0.01f},
     kPercent{0, 100, 1}, kRate{0.001, kNoLimit, 1}, kDegrees{-kNoLimit, kNoLimit, 1};
 constexpr desktop::ColorRef kFireHighlight = desktop::Rgb(255, 192, 192);
+// The switches that change what the viewports draw.
+constexpr int kHideEmitterId = 1020, kRadialId = 1021;
+constexpr int kFlakesId = 3052, kDotsId = 1023, kTicksId = 1024;
 
 // A setting and its variation in percent, side by side under their headings.
 MapRows Varied(ZAdavParam value, const char* label, int edit, int spinner, SpinnerRange range,
@@ -66,9 +69,10 @@ norvik::MapLayout MakeLayout() {
                            Plain(ParticleFriction, "P Friction:", 3068, 3069, kFine)}))}),
        Group("Emitter", {FloatSpinner(EmitterWidth, "Width:", 3044, 3045, {0, kNoLimit, 0.01f}),
                          FloatSpinner(EmitterHeight, "Length:", 3046, 3047, {0, kNoLimit, 0.01f}),
-                         Line({CheckBox(HideEmitter, "Hide", 1020).NotAnimated(),
-                               CheckBox(Radial, "Radial", 1021).NotAnimated(), Stretch()})}),
-       Group("Display", {RadioLine(DisplayType, {{"Flakes", 3052}, {"Dots", 1023}, {"Ticks", 1024}})
+                         Line({CheckBox(HideEmitter, "Hide", kHideEmitterId).NotAnimated(),
+                               CheckBox(Radial, "Radial", kRadialId).NotAnimated(), Stretch()})}),
+       Group("Display", {RadioLine(DisplayType,
+                                   {{"Flakes", kFlakesId}, {"Dots", kDotsId}, {"Ticks", kTicksId}})
                              .NotAnimated()}),
        Group("Render",
              {RadioLine(RenderType, {{"Six Point", 3071}, {"Triangle", 3072}, {"Facing", 3073}})
@@ -106,11 +110,11 @@ class ZAdavDlgProc final : public norvik::ParamMapUserDlg {
           case kConstantRateId:
             SetSpinnerStates(dialog);
             return norvik::kRedrawViews;
-          case 1020:
-          case 1021:
-          case 1023:
-          case 1024:
-          case 3052:
+          case kHideEmitterId:
+          case kRadialId:
+          case kFlakesId:
+          case kDotsId:
+          case kTicksId:
           case kFireButtonId:
             return norvik::kRedrawViews;
           default:

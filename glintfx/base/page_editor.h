@@ -35,10 +35,6 @@ class PageEditor : public ObjectEditor {
   void RefreshControls(Object& object) override;
   void SettingChanged(Object& object, int) override { RefreshControls(object); }
 
-  // Null while the page is closed.
-  norvik::ParamMap* MapOf(int page) const { return rollups_[page].Map(); }
-  desktop::WindowHandle WindowOf(int page) const { return rollups_[page].Window(); }
-
  private:
   std::vector<EditorPage> pages_;
   std::vector<norvik::Rollup> rollups_;

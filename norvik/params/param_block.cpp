@@ -189,7 +189,8 @@ IOResult ParamBlock::Save(ISave& save) {
 
 IOResult ParamBlock::Load(ILoad& load) {
   return load.ForEachChunk([&](ChunkID id) {
-    return id >= kOldestChunk && id <= kCurrentChunk ? LoadChunk(load, id) : IOResult::Ok;
+    const bool ours = id == kOldestChunk || id == kKindlessChunk || id == kCurrentChunk;
+    return ours ? LoadChunk(load, id) : IOResult::Ok;
   });
 }
 

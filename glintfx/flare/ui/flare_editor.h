@@ -30,7 +30,6 @@ class FlareEditor final : public ObjectEditor {
 
   LensFlareObject* Edited() const { return edited_.get(); }
   PropertiesWindow& Properties() { return properties_; }
-  PropertiesMenu* Menu() const { return menu_.get(); }
 
  private:
   // Makes the open pages match the flare's rollup mask and class.

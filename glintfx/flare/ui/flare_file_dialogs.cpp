@@ -1,6 +1,7 @@
 #include "glintfx/flare/ui/flare_file_dialogs.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "desktop/common_dialogs.h"
 #include "desktop/controls.h"
@@ -70,6 +71,25 @@ void ShowAtFullStrength(LensFlareObject& clone) {
 
 std::string StartFolder() { return ReadSettingPath().value_or(""); }
 
+// Both dialogs: the flare files, from the folder last used, with the sections and the preview.
+desktop::FileDialogOptions FileOptions(WindowHandle owner, const char* title,
+                                       const desktop::DialogTemplate& sections,
+                                       desktop::WindowProc hook) {
+  return {.owner = owner,
+          .title = title,
+          .filters = Filters(),
+          .folder = StartFolder(),
+          .extension = &sections,
+          .hook = std::move(hook)};
+}
+
+// What both dialogs do with the messages that only their preview needs.
+LResult PreviewMessage(PreviewWindow& preview, unsigned message) {
+  if (message == desktop::msg::kPaint) preview.Redraw();
+  if (message == desktop::msg::kDestroy) preview.Stop();
+  return 0;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadSettingPath() {
@@ -114,24 +134,14 @@ bool SaveLensflareFile(LensFlareObject& flare, TimeValue t, WindowHandle owner) 
           mask = desktop::IsDlgButtonChecked(dialog, id) ? mask | bit : mask & ~bit;
         }
         return 0;
-      case desktop::msg::kPaint:
-        preview.Redraw();
-        return 0;
-      case desktop::msg::kDestroy:
-        preview.Stop();
-        return 0;
       default:
-        return 0;
+        return PreviewMessage(preview, message);
     }
   };
-  const std::optional<std::string> path =
-      desktop::GetSaveFileName({.owner = owner,
-                                .title = "Save Lensflare-File",
-                                .filters = Filters(),
-                                .folder = StartFolder(),
-                                .defaultExtension = "gwf",
-                                .extension = &SaveSettingsTemplate(),
-                                .hook = hook});
+  desktop::FileDialogOptions options =
+      FileOptions(owner, "Save Lensflare-File", SaveSettingsTemplate(), hook);
+  options.defaultExtension = "gwf";
+  const std::optional<std::string> path = desktop::GetSaveFileName(options);
   preview.Stop();
   if (!path) return false;
   if (!WriteFlareFile(*path, flare, t, mask)) {
@@ -194,23 +204,12 @@ bool LoadLensflareFile(LensFlareObject& flare, TimeValue t, WindowHandle owner) 
         }
         return 0;
       }
-      case desktop::msg::kPaint:
-        preview.Redraw();
-        return 0;
-      case desktop::msg::kDestroy:
-        preview.Stop();
-        return 0;
       default:
-        return 0;
+        return PreviewMessage(preview, message);
     }
   };
-  const std::optional<std::string> path =
-      desktop::GetOpenFileName({.owner = owner,
-                                .title = "Load Lensflare-File",
-                                .filters = Filters(),
-                                .folder = StartFolder(),
-                                .extension = &LoadSettingsTemplate(),
-                                .hook = hook});
+  const std::optional<std::string> path = desktop::GetOpenFileName(
+      FileOptions(owner, "Load Lensflare-File", LoadSettingsTemplate(), hook));
   preview.Stop();
   if (!path) return false;
   named = *path;

@@ -24,10 +24,6 @@ class ReflectionGroupDlgProc final : public FlareDialog {
   void SetObject(LensFlareObject* flare) override;
   void Enable(bool on) const;
 
-  // -1 when nothing is selected, or a group alone.
-  int SelectedSet() const { return set_; }
-  int SelectedReflection() const { return reflection_; }
-
   int DlgProc(TimeValue t, norvik::ParamMap* map, desktop::WindowHandle dialog, unsigned message,
               desktop::WParam wParam, desktop::LParam lParam) override;
 
@@ -57,6 +53,7 @@ class ReflectionGroupDlgProc final : public FlareDialog {
 
   std::function<norvik::ParamMap*()> reflectionMap_;
   desktop::WindowHandle page_ = desktop::kNoWindow;
+  // -1 when nothing is selected, or a group alone.
   int set_ = -1, reflection_ = -1;
   bool markInPreview_ = false;
 

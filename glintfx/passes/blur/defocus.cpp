@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "common/simd_math.h"
-#include "glintfx/filter/hermite.h"
 #include "glintfx/passes/blur/blur_object.h"
 #include "glintfx/passes/picture.h"
+#include "norvik/base/spline.h"
 
 namespace glintfx {
 namespace {
@@ -47,10 +47,10 @@ float Defocus::CameraRangeAmount(float depth) const {
   const float near = settings.nearBlur, far = settings.farBlur;
   if (depth > focus) {
     if (depth > -nearRange) return near;
-    return HermiteInterpolate({-nearRange, near, 0}, {focus, 0, -kSlopeAtFocus * near}, depth);
+    return norvik::spline({-nearRange, near}, 0, {focus, 0}, -kSlopeAtFocus * near, depth);
   }
   if (depth < -farRange) return far;
-  return HermiteInterpolate({focus, 0, kSlopeAtFocus * far}, {-farRange, far, 0}, depth);
+  return norvik::spline({focus, 0}, kSlopeAtFocus * far, {-farRange, far}, 0, depth);
 }
 
 void Defocus::Amounts(std::span<const float> z, float offCentre, std::span<float> amounts) const {

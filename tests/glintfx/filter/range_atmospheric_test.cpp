@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "glintfx/filter/hermite.h"
-
 namespace glintfx {
 namespace {
 
@@ -33,24 +31,6 @@ TEST(RangeAtmospheric, NotesTheCameraRangesOnceARenderHasBegun) {
   EXPECT_EQ(trans, (Color{0.1f, 0.2f, 0.3f}));
   gAtmosCamNear = savedNear;
   gAtmosCamFar = savedFar;
-}
-
-TEST(Hermite, FollowsItsEndsAndSlopes) {
-  const struct {
-    HermiteKnot from, to;
-    float x, y;
-  } cases[] = {
-      {{0, 1, 0}, {1, 0, 0}, 0, 1},
-      {{0, 1, 0}, {1, 0, 0}, 0.5f, 0.5f},
-      {{0, 1, 0}, {1, 0, 0}, 1, 0},
-      {{2, 0, 1}, {4, 1, 1}, 3, 0.5f},
-      // The slopes are per segment, not per unit of x.
-      {{2, 0, 1}, {4, 0, 0}, 3, 0.125f},
-      {{0, 0, 0}, {1, 0, 1}, 0.5f, -0.125f},
-  };
-  for (const auto& c : cases) {
-    EXPECT_FLOAT_EQ(HermiteInterpolate(c.from, c.to, c.x), c.y) << c.x;
-  }
 }
 
 }  // namespace

@@ -91,5 +91,25 @@ TEST(Spline, IsTheHermiteCubicWithUnscaledTangents) {
   EXPECT_FLOAT_EQ(spline({2, 1}, 4, {6, 3}, -2, 6), 3);
 }
 
+TEST(Spline, FollowsItsEndsAndSlopes) {
+  const struct {
+    Point2 from;
+    float fromSlope;
+    Point2 to;
+    float toSlope, x, y;
+  } cases[] = {
+      {{0, 1}, 0, {1, 0}, 0, 0, 1},
+      {{0, 1}, 0, {1, 0}, 0, 0.5f, 0.5f},
+      {{0, 1}, 0, {1, 0}, 0, 1, 0},
+      {{2, 0}, 1, {4, 1}, 1, 3, 0.5f},
+      // The slopes are per segment, not per unit of x.
+      {{2, 0}, 1, {4, 0}, 0, 3, 0.125f},
+      {{0, 0}, 0, {1, 0}, 1, 0.5f, -0.125f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(spline(c.from, c.fromSlope, c.to, c.toSlope, c.x), c.y) << c.x;
+  }
+}
+
 }  // namespace
 }  // namespace norvik
