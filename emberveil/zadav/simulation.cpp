@@ -69,25 +69,20 @@ void SeedBirths(TimeValue t) {
   host::srand((low << 24) + (low << 16) + (high << 8) + high - 1922406980u);
 }
 
-void Age(ZAdavFrame& frame, TimeValue dt) {
-  frame.time += dt;
-  for (auto& [particle, age] : frame.slots) {
-    if (age >= 0) age = age < particle.life - dt ? age + dt : -1;
-  }
+// False for a particle that is dead, or dies now.
+bool Age(ZAdavFrame::Slot& slot, TimeValue dt) {
+  if (slot.age >= 0) slot.age = slot.age < slot.particle.life - dt ? slot.age + dt : -1;
+  return slot.age >= 0;
 }
 
-void Fly(ZAdavFrame& frame, const ZAdavWorld& world, TimeValue ticks) {
-  const auto dt = static_cast<float>(ticks);
-  for (int i = 0; i < std::ssize(frame.slots); ++i) {
-    ZAdavFrame::Slot& slot = frame.slots[i];
-    if (slot.age < 0) continue;
-    ZAdavParticle& p = slot.particle;
-    const bool collided = std::ranges::any_of(world.collisionObjects, [&](CollisionObject* object) {
-      return object->CheckCollision(frame.time, p.position, p.velocity, dt, i);
-    });
-    if (!collided) p.position += p.velocity * dt;
-    if (!IsFinite(p.position)) slot.age = -1;
-  }
+// Moves one live particle on by dt ticks, unless something that it hits moves it instead.
+void Fly(ZAdavFrame::Slot& slot, int index, const ZAdavWorld& world, TimeValue now, float dt) {
+  ZAdavParticle& p = slot.particle;
+  const bool collided = std::ranges::any_of(world.collisionObjects, [&](CollisionObject* object) {
+    return object->CheckCollision(now, p.position, p.velocity, dt, index);
+  });
+  if (!collided) p.position += p.velocity * dt;
+  if (!IsFinite(p.position)) slot.age = -1;
 }
 
 }  // namespace
@@ -97,8 +92,10 @@ TimeValue FrameStart(TimeValue t) {
 }
 
 void ZAdavFrame::Coast(const ZAdavWorld& world, TimeValue dt) {
-  Age(*this, dt);
-  Fly(*this, world, dt);
+  time += dt;
+  for (int i = 0; i < std::ssize(slots); ++i) {
+    if (Age(slots[i], dt)) Fly(slots[i], i, world, time, static_cast<float>(dt));
+  }
 }
 
 const ZAdavFrame& ZAdavSimulation::At(const ZAdavWorld& world, TimeValue boundary) {
@@ -120,19 +117,27 @@ const ZAdavFrame& ZAdavSimulation::At(const ZAdavWorld& world, TimeValue boundar
   return boundary == current_.time ? current_ : previous_;
 }
 
+// A frame's particles may fill more than a processor's cache, so each is aged, steered and flown in
+// one pass, and those born in the frame after it. Fields and collision objects answer a particle by
+// its index alone, which makes that the same as doing each for all in turn.
 void ZAdavSimulation::Step(const ZAdavWorld& world, TimeValue firstWanted) {
-  Age(current_, kFrame);
+  current_.time += kFrame;
+  const Steering steering(world, current_.time, nominalLife_);
+  for (int i = 0; i < std::ssize(current_.slots); ++i) {
+    if (Age(current_.slots[i], kFrame)) Move(world, steering, i);
+  }
+  // Every slot that the allocator frees holds a particle that has just died.
   allocator_.ReleaseUpTo(current_.time);
   if (allocator_.Taken() == 0) current_.slots.clear();
   GiveBirth(world, firstWanted);
-  Steer(world);
-  Fly(current_, world, kFrame);
+  for (const int slot : born_) Move(world, steering, slot);
 }
 
 void ZAdavSimulation::GiveBirth(const ZAdavWorld& world, TimeValue firstWanted) {
   const TimeValue t = current_.time;
   const int room = std::min(kMaxLiveParticles, kMaxParticleSteps / (nominalLife_ / kFrame + 1));
   const int births = std::min(BirthsAt(world, t, nominalLife_), room - allocator_.Taken());
+  born_.clear();
   if (births <= 0) return;
 
   const BirthSettings settings = ReadBirthSettings(world.params, t, nominalLife_);
@@ -148,26 +153,26 @@ void ZAdavSimulation::GiveBirth(const ZAdavWorld& world, TimeValue firstWanted) 
     const TimeValue when = TruncToInt(t - static_cast<double>(i) * kFrame / births);
     if (slot >= std::ssize(current_.slots)) current_.slots.resize(slot + 1);
     current_.slots[slot] = {settings.Bear(draws, world.node.GetObjTMBeforeWSM(when)), 0};
+    born_.push_back(slot);
   }
 }
 
-void ZAdavSimulation::Steer(const ZAdavWorld& world) {
+ZAdavSimulation::Steering::Steering(const ZAdavWorld& world, TimeValue t, TimeValue nominalLife)
+    : t(t),
+      turn{world.params.Read<float>(RotationLifeVar, t), world.params.Read<float>(Friction, t),
+           world.params.Read<float>(ParticleFriction, t)},
+      life(static_cast<float>(std::max(nominalLife, 1))) {}
+
+void ZAdavSimulation::Move(const ZAdavWorld& world, const Steering& steering, int slot) {
   // A force field's answer is taken as a displacement for each hundredth of a tick.
   constexpr float kForceScale = 100 * kFrame;
-  if (current_.slots.empty()) return;
-  const TimeValue t = current_.time;
-  const TurnSettings turn{world.params.Read<float>(RotationLifeVar, t),
-                          world.params.Read<float>(Friction, t),
-                          world.params.Read<float>(ParticleFriction, t)};
-  const auto life = static_cast<float>(std::max(nominalLife_, 1));
-  for (int i = 0; i < std::ssize(current_.slots); ++i) {
-    auto& [particle, age] = current_.slots[i];
-    if (age < 0) continue;
-    for (ForceField* field : world.fields) {
-      particle.position += field->Force(t, particle.position, particle.velocity, i) * kForceScale;
-    }
-    turn.Apply(particle, static_cast<float>(age) / life);
+  auto& [particle, age] = current_.slots[slot];
+  for (ForceField* field : world.fields) {
+    particle.position +=
+        field->Force(steering.t, particle.position, particle.velocity, slot) * kForceScale;
   }
+  steering.turn.Apply(particle, static_cast<float>(age) / steering.life);
+  Fly(current_.slots[slot], slot, world, steering.t, kFrame);
 }
 
 }  // namespace emberveil

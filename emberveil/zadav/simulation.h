@@ -60,14 +60,25 @@ class ZAdavSimulation {
   const ZAdavFrame& At(const ZAdavWorld& world, TimeValue boundary);
 
  private:
+  // What turns the particles of one step.
+  struct Steering {
+    Steering(const ZAdavWorld& world, TimeValue t, TimeValue nominalLife);
+
+    TimeValue t;
+    TurnSettings turn;
+    float life;
+  };
+
   void Step(const ZAdavWorld& world, TimeValue firstWanted);
   void GiveBirth(const ZAdavWorld& world, TimeValue firstWanted);
-  void Steer(const ZAdavWorld& world);
+  // Steers and flies the live particle in a slot.
+  void Move(const ZAdavWorld& world, const Steering& steering, int slot);
 
   std::optional<TimeValue> origin_;
   TimeValue nominalLife_ = 0;
   SlotAllocator allocator_;
   ZAdavFrame current_, previous_;
+  std::vector<int> born_;  // The slots filled by the last step's births.
 };
 
 }  // namespace emberveil
