@@ -35,17 +35,23 @@ class SurfaceSampler {
     return used;
   }
 
-  int CellsOfGrid() const { return settings_.grid.columns * settings_.grid.rows; }
+  int CellsOfGrid() const { return grid_.columns * grid_.rows; }
 
   bool HasRoomFor(const SamplePattern& pattern, std::size_t faces) const {
     return samples_.lights.size() + faces * pattern.lights.size() <= kMaxLightSamples &&
            samples_.iterations.size() + faces * pattern.iterations.size() <= kMaxIterationSamples;
   }
 
-  // Each face has cells of its own.
+  // Each face has cells of its own. A grid finer than a render has time for is coarsened until
+  // its lights fit, since each light costs at every shaded point: the faces are still lit.
   bool SampleByFace() {
-    const SamplePattern pattern = BuildFacePattern(settings_.grid);
     const std::vector<int> faces = UsedFaces();
+    SamplePattern pattern = BuildFacePattern(grid_);
+    while (faces.size() * pattern.lights.size() > kMaxLightSamples &&
+           (grid_.columns > 1 || grid_.rows > 1)) {
+      (grid_.columns >= grid_.rows ? grid_.columns : grid_.rows) /= 2;
+      pattern = BuildFacePattern(grid_);
+    }
     if (!HasRoomFor(pattern, faces.size())) return false;
     samples_.lights.reserve(faces.size() * pattern.lights.size());
     samples_.iterations.reserve(faces.size() * pattern.iterations.size());
@@ -66,7 +72,7 @@ class SurfaceSampler {
     }
     samples_.cells = CellsOfGrid();
     for (const int f : UsedFaces()) {
-      const SamplePattern pattern = BuildUVPattern(settings_.grid, range, TextureTriangle(f));
+      const SamplePattern pattern = BuildUVPattern(grid_, range, TextureTriangle(f));
       if (!HasRoomFor(pattern, 1)) return false;
       AddFace(f, pattern, 0);
     }
@@ -121,6 +127,7 @@ class SurfaceSampler {
   const Mesh& mesh_;
   const Matrix3& toWorld_;
   const SamplingSettings& settings_;
+  SampleGrid grid_ = settings_.grid;
   std::optional<MeshIntersector> intersector_;
   SurfaceSamples samples_;
   Box3 lightBox_;  // In object space.

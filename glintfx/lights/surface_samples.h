@@ -46,11 +46,13 @@ struct SurfaceSamples {
   Point3 center;  // Of the lights' box.
 };
 
-// A few hundred MiB, and far more than a render has time for.
-inline constexpr std::size_t kMaxLightSamples = 1 << 20;
+// Every light sample is weighed at every shaded point, so their number is held to what a small
+// frame shades in a second or two; the iteration samples are shaded once and may be more.
+inline constexpr std::size_t kMaxLightSamples = 1 << 15;
 inline constexpr std::size_t kMaxIterationSamples = 1 << 22;
 
-// Nothing when there would be too many, or memory runs out.
+// Nothing when there would be too many, or memory runs out. A face grid of too many lights is
+// coarsened first.
 std::optional<SurfaceSamples> SampleSurface(Mesh mesh, const Matrix3& toWorld,
                                             const SamplingSettings& settings);
 

@@ -121,6 +121,18 @@ TEST(SurfaceSamples, GiveUpOnAGridBeyondMemory) {
   }
 }
 
+// Each light costs at every shaded point, so a face grid of too many is made coarser, not left
+// dark: the sweep of wild values took 21 s for one small frame before.
+TEST(SurfaceSamples, CoarsenAFaceGridOfTooManyLights) {
+  for (const SampleGrid grid : {SampleGrid{32767, 1, 0}, SampleGrid{1, 32767, 0}}) {
+    const std::optional<SurfaceSamples> samples = SampleSurface(Triangles(12), {}, {.grid = grid});
+    ASSERT_TRUE(samples) << grid.columns;
+    EXPECT_LE(samples->lights.size(), kMaxLightSamples);
+    EXPECT_GT(samples->lights.size(), kMaxLightSamples / 4);
+    EXPECT_EQ(samples->cells % 12, 0);
+  }
+}
+
 // In texture space the cells are shared by all faces: a grid of 2 x 1 over the unit square puts
 // its points at u = 1/4 and 3/4, of which only the first lies in the lower left triangle.
 TEST(SurfaceSamples, SpreadTheGridOverTextureSpaceInUVMode) {
