@@ -21,10 +21,11 @@
 namespace emberveil {
 
 // Bounds that keep any settings to seconds of work. The last holds the live count times the frames
-// of a life, so it only bites with lives of more than 16 seconds.
+// of a life, since a replay moves each particle through its whole life: it bites with lives of more
+// than 1.6 seconds, and still leaves room at the default life for the most that a spinner asks.
 inline constexpr TimeValue kMaxLife = 600 * kTicksPerSecond;
 inline constexpr int kMaxLiveParticles = 200'000;
-inline constexpr int kMaxParticleSteps = 100'000'000;
+inline constexpr int kMaxParticleSteps = 10'000'000;
 
 // What moves the particles.
 struct ZAdavWorld {
