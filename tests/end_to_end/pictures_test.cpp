@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/core/error.h"
+#include "host/core/scene_file.h"
 #include "tests/end_to_end/real_host.h"
+#include "tests/support/damage.h"
 #include "tests/support/paths.h"
 
 namespace test {
@@ -69,6 +72,61 @@ TEST_P(Example, ShowsSomethingAndTheSameAfterSavingAndLoading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Example, testing::ValuesIn(ScenesIn("examples")), CaseName);
+
+// Saved with the real modules, each scene of both folders is damaged at some 150 offsets (40 under
+// a sanitizer); the checksum is made good again, so that the readers themselves must notice. A file
+// cut short is refused and leaves the open scene; any other damage gives an error or a scene that
+// renders.
+using SavedScene = testing::TestWithParam<std::string>;
+
+TEST_P(SavedScene, DamagedIsRefusedOrRenders) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  constexpr std::size_t kOffsets = 40;
+#else
+  constexpr std::size_t kOffsets = 150;
+#endif
+  RealHost host;
+  host.Open(SourcePath(GetParam() + ".json"));
+  const host::Bytes good = host::SaveScene(host.core);
+  host::Bytes open = good;
+  test::ExpectSurvivesDamage(
+      good,
+      [&](const host::Bytes& damaged) {
+        host::Bytes bytes = damaged;
+        host::SealSceneFile(bytes);
+        try {
+          host::LoadScene(host.core, bytes);
+        } catch (const host::Error&) {
+          EXPECT_EQ(host::SaveScene(host.core), open) << "a refused file changed the scene";
+          return false;
+        }
+        host::RenderSettings& settings = host.core.GetScene().settings;
+        settings.width = 16, settings.height = 12;
+        try {
+          EXPECT_EQ(host.Render().Width(), 16);
+        } catch (const host::Error&) {
+          // A clear error is an answer too.
+        }
+        open = host::SaveScene(host.core);
+        return true;
+      },
+      {.stride = std::max<std::size_t>(1, good.size() / kOffsets) | 1, .refusesEveryCut = true});
+}
+
+std::vector<std::string> AllScenes() {
+  std::vector<std::string> paths;
+  for (const std::string folder : {"examples", "tests/reference"}) {
+    for (const std::string& name : ScenesIn(folder)) paths.push_back(folder + "/" + name);
+  }
+  return paths;
+}
+
+INSTANTIATE_TEST_SUITE_P(, SavedScene, testing::ValuesIn(AllScenes()), [](const auto& info) {
+  std::string name = info.param;
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(c); }, '_');
+  return name;
+});
 
 }  // namespace
 }  // namespace test
