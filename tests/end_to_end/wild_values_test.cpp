@@ -8,8 +8,14 @@
 #include <cmath>
 
 #include "backlot/description/parameter_list.h"
+#include "glintfx/filter/filter_config.h"
 #include "host/core/error.h"
+#include "host/core/scene.h"
+#include "host/sdk/control.h"
+#include "host/sdk/image_filter.h"
+#include "host/sdk/interface.h"
 #include "host/sdk/node.h"
+#include "host/sdk/track_view.h"
 #include "tests/end_to_end/pictures.h"
 #include "tests/end_to_end/real_host.h"
 
@@ -64,6 +70,10 @@ std::string Scene(const std::string& subject, const std::string& filters) {
 
 constexpr const char* kLensFilter = R"([{"class": "NVKLensIMF", "config": {"viewName": "Subject",
     "distanceBlurScope": 1}}])";
+// An automatic effect takes its look from the first helper of its class.
+constexpr const char* kAutomaticFilter = R"([{"class": "NVKLensIMF", "config": {"autoGlowScope": 1,
+    "autoFlareScope": 1, "autoHighlightScope": 1, "autoFlareLightIntensity": 0.5,
+    "autoGlowFaceIntensity": 0.5, "autoHighlightFaceIntensity": 1}}])";
 
 struct Subject {
   const char* name;
@@ -101,6 +111,9 @@ const Subject kSubjects[] = {
          R"([{"class": "Emberveil"}])"),
     With("ClusterByAtmospheric", R"({"name": "Subject", "class": "Emberveil", "parent": "Sparks"})",
          "[]"),
+    With("AutoGlow", R"({"name": "Subject", "class": "AutoGlow"})", kAutomaticFilter),
+    With("AutoFlare", R"({"name": "Subject", "class": "AutoFlare"})", kAutomaticFilter),
+    With("AutoHighLight", R"({"name": "Subject", "class": "AutoHighLight"})", kAutomaticFilter),
     With("ZAdav", R"({"name": "Subject", "class": "Z-Adav", "scale": [1, 1, -1],
                      "params": {"Fire": true}},
                     {"name": "Cloud", "class": "Emberveil", "parent": "Subject"},
@@ -112,37 +125,41 @@ class WildValues : public testing::TestWithParam<Subject> {};
 
 void PrintTo(const Subject& subject, std::ostream* out) { *out << subject.name; }
 
-// Renders with the parameter at each value in turn, and then gives it back its own.
+void ExpectPictureOrError(RealHost& host) {
+  try {
+    const Bitmap picture = host.Render(kFrame);
+    ASSERT_EQ(picture.Width(), kWidth);
+  } catch (const host::Error&) {
+    // A clear error is an answer too.
+  }
+}
+
+// Renders with the parameter at each value in turn, then keyed from the value's opposite to it,
+// which a track must weigh without overflow, and then gives it back its own.
 template <class Value>
 void Sweep(RealHost& host, const backlot::ListedParameter& parameter, std::span<const Value> values,
            Value original) {
   for (const Value value : values) {
     SCOPED_TRACE(parameter.groups + parameter.name + " = " + std::to_string(value));
     parameter.block->SetValue(parameter.id, 0, value);
-    try {
-      const Bitmap picture = host.Render(kFrame);
-      ASSERT_EQ(picture.Width(), kWidth);
-    } catch (const host::Error&) {
-      // A clear error is an answer too.
+    ExpectPictureOrError(host);
+    {
+      const AnimateMode keyed(true);
+      parameter.block->SetValue(parameter.id, 0, Value(-value));
+      parameter.block->SetValue(parameter.id, 2 * kFrame * GetTicksPerFrame(), value);
     }
+    SCOPED_TRACE("keyed");
+    ExpectPictureOrError(host);
+    parameter.block->RemoveController(parameter.id);
+    if (testing::Test::HasFatalFailure()) break;
   }
   parameter.block->SetValue(parameter.id, 0, original);
 }
 
-TEST_P(WildValues, EveryNumberGivesAPictureOrAnError) {
-  LimitMemory();
-  // At its defaults the subject shows, so that what follows does test it. On the sanitizers'
-  // smaller frame some effects are too small to show.
-  const Bitmap without = RenderDescription(GetParam().without, kFrame);
-  RealHost host;
-  host.Describe(GetParam().scene);
-  if (!kSanitized) {
-    EXPECT_GT(DifferingShare(host.Render(kFrame), without), 0.01);
-  }
-  Animatable& subject = *host.NodeNamed("Subject").GetObjectRef();
-
+// Sweeps every number of the object, and its switches if asked; answers how many it swept.
+int SweepAll(RealHost& host, Animatable& object, bool switches = false) {
   int swept = 0;
-  for (const backlot::ListedParameter& parameter : backlot::ListParameters(subject)) {
+  for (const backlot::ListedParameter& parameter : backlot::ListParameters(object)) {
     Interval valid = kForever;
     switch (parameter.block->GetParameterType(parameter.id)) {
       case int(host::ParamType::Float): {
@@ -157,17 +174,97 @@ TEST_P(WildValues, EveryNumberGivesAPictureOrAnError) {
         Sweep<int>(host, parameter, kInts, original);
         break;
       }
+      case int(host::ParamType::Bool): {
+        if (!switches) continue;
+        int original = 0;
+        parameter.block->GetValue(parameter.id, 0, original, valid);
+        Sweep<int>(host, parameter, kInts, original);
+        break;
+      }
       default:
         continue;
     }
     ++swept;
-    if (HasFatalFailure()) return;
+    if (testing::Test::HasFatalFailure()) break;
   }
-  EXPECT_GT(swept, 0);
+  return swept;
+}
+
+TEST_P(WildValues, EveryNumberGivesAPictureOrAnError) {
+  LimitMemory();
+  // At its defaults the subject shows, so that what follows does test it. On the sanitizers'
+  // smaller frame some effects are too small to show.
+  const Bitmap without = RenderDescription(GetParam().without, kFrame);
+  RealHost host;
+  host.Describe(GetParam().scene);
+  if (!kSanitized) {
+    EXPECT_GT(DifferingShare(host.Render(kFrame), without), 0.01);
+  }
+  EXPECT_GT(SweepAll(host, *host.NodeNamed("Subject").GetObjectRef()), 0);
+}
+
+// Its switches too, which a file holds as whole numbers.
+TEST(WildClusterFilterSettings, EveryNumberGivesAPictureOrAnError) {
+  LimitMemory();
+  RealHost host;
+  host.Describe(Scene(R"({"name": "Cloud", "class": "Emberveil", "parent": "Sparks",
+      "params": {"Use for VideoPost": true, "Use for Atmospheric": false}})",
+                      R"([{"class": "Emberveil"}])"));
+  auto& filter = dynamic_cast<host::ImageFilter&>(*host.core.GetScene().Filters().GetReference(0));
+  const ITrackViewNode* node = filter.Max().GetTrackViewRootNode()->GetNode(filter.ClassID());
+  ASSERT_TRUE(node);
+  EXPECT_GT(SweepAll(host, *node->GetController(filter.ClassID()), /*switches=*/true), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WildValues, testing::ValuesIn(kSubjects),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A scene file holds the lens filter's settings as they lie in memory, so any field may hold any
+// number; every stage is on, with a helper of each class to work on.
+TEST(WildLensFilterSettings, EveryFieldGivesAPictureOrAnError) {
+  LimitMemory();
+  RealHost host;
+  host.Describe(Scene(R"({"name": "Flare", "class": "Lensflare", "parent": "Lamp"},
+      {"name": "High", "class": "HighLight", "channels": {"object": 3}},
+      {"name": "Focus", "class": "Distance Blur", "parent": "Crate"},
+      {"name": "Halo", "class": "Glow", "parent": "Crate", "channels": {"object": 3}},
+      {"name": "Edges", "class": "EdgesGlow", "parent": "Crate", "channels": {"material": 2}},
+      {"name": "Blur", "class": "MotionBlur", "parent": "Crate", "channels": {"object": 3}},
+      {"name": "Auto Glow", "class": "AutoGlow"}, {"name": "Auto Flare", "class": "AutoFlare"},
+      {"name": "Auto High", "class": "AutoHighLight"})",
+                      R"([{"class": "NVKLensIMF", "config": {"viewName": "Focus",
+      "distanceBlurScope": 1, "autoGlowScope": 1, "autoFlareScope": 1, "autoHighlightScope": 1,
+      "autoGlowUseColor": 1, "autoGlowColorVariation": 40}}])"));
+  auto& filter = dynamic_cast<host::ImageFilter&>(*host.core.GetScene().Filters().GetReference(0));
+  ASSERT_EQ(filter.EvaluateConfigure(), sizeof(glintfx::FilterConfig));
+  glintfx::FilterConfig original;
+  ASSERT_TRUE(filter.SaveConfigure(&original));
+
+  const auto sweep = [&](std::string_view name, auto member, const auto& values) {
+    for (const auto value : values) {
+      SCOPED_TRACE(std::string(name) + " = " + std::to_string(value));
+      glintfx::FilterConfig config = original;
+      config.*member = static_cast<std::remove_reference_t<decltype(config.*member)>>(value);
+      if (!filter.LoadConfigure(&config)) continue;
+      ExpectPictureOrError(host);
+      if (testing::Test::HasFatalFailure()) return;
+    }
+  };
+  for (const glintfx::ConfigField& field : glintfx::kConfigFields) {
+    std::visit(
+        [&](const auto& kind) {
+          using Kind = std::decay_t<decltype(kind)>;
+          if constexpr (std::is_same_v<Kind, glintfx::FloatField>) {
+            sweep(field.name, kind.member, kFloats);
+          } else if constexpr (!std::is_same_v<Kind, glintfx::ViewNameField>) {
+            sweep(field.name, kind.member, kInts);
+          }
+        },
+        field.kind);
+    if (testing::Test::HasFatalFailure()) return;
+  }
+  ASSERT_TRUE(filter.LoadConfigure(&original));
+}
 
 }  // namespace
 }  // namespace test
