@@ -37,8 +37,10 @@ int BirthsAt(const ZAdavWorld& world, TimeValue t, TimeValue nominalLife) {
   burst.sustain = Ticks(params, SustainTime, t);
 
   if (params.Read<int>(ConstantRate, t)) {
+    // A particle lasts at least until the next step, so a life shorter than a frame counts as one:
+    // no more than the count are ever alive.
     const double count = params.Read<int>(world.rendering ? RenderCount : ViewportCount, t);
-    return burst.Births(t, count / std::max(nominalLife, 1));
+    return burst.Births(t, count / std::max(nominalLife, kFrame));
   }
   const double rate = params.Read<float>(world.rendering ? RenderRate : ViewportRate, t);
   return burst.Births(t, rate / kTicksPerSecond);

@@ -63,6 +63,10 @@ class ZAdav : public testing::Test {
 TEST_F(ZAdav, KeepsItsCountAliveWhileFireIsAlwaysOn) {
   for (const int frame : {0, 30, 300, -500, 20000})
     EXPECT_EQ(At(frame * kFrame).size(), 100u) << frame;
+  // Even a life of 0 lasts until the next step; it once gave 160 times the count.
+  Set(LifeTime, 0);
+  EXPECT_EQ(At(30 * kFrame).size(), 100u);
+  Set(LifeTime, 10);
   Set(ViewportCount, 25);
   system_->RenderEnd(0);
   EXPECT_EQ(At(0).size(), 25u);
