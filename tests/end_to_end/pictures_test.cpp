@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -89,28 +90,39 @@ TEST_P(SavedScene, DamagedIsRefusedOrRenders) {
   host.Open(SourcePath(GetParam() + ".json"));
   const host::Bytes good = host::SaveScene(host.core);
   host::Bytes open = good;
+  const test::DamageReader read = [&](const host::Bytes& damaged) {
+    host::Bytes bytes = damaged;
+    host::SealSceneFile(bytes);
+    try {
+      host::LoadScene(host.core, bytes);
+    } catch (const host::Error&) {
+      EXPECT_EQ(host::SaveScene(host.core), open) << "a refused file changed the scene";
+      return false;
+    }
+    host::RenderSettings& settings = host.core.GetScene().settings;
+    settings.width = 16, settings.height = 12;
+    try {
+      EXPECT_EQ(host.Render().Width(), 16);
+    } catch (const host::Error&) {
+      // A clear error is an answer too.
+    }
+    open = host::SaveScene(host.core);
+    return true;
+  };
   test::ExpectSurvivesDamage(
-      good,
-      [&](const host::Bytes& damaged) {
-        host::Bytes bytes = damaged;
-        host::SealSceneFile(bytes);
-        try {
-          host::LoadScene(host.core, bytes);
-        } catch (const host::Error&) {
-          EXPECT_EQ(host::SaveScene(host.core), open) << "a refused file changed the scene";
-          return false;
-        }
-        host::RenderSettings& settings = host.core.GetScene().settings;
-        settings.width = 16, settings.height = 12;
-        try {
-          EXPECT_EQ(host.Render().Width(), 16);
-        } catch (const host::Error&) {
-          // A clear error is an answer too.
-        }
-        open = host::SaveScene(host.core);
-        return true;
-      },
+      good, read,
       {.stride = std::max<std::size_t>(1, good.size() / kOffsets) | 1, .refusesEveryCut = true});
+
+  // Cut after each whole chunk: a 16-bit id, and a length that counts its 6-byte header.
+  constexpr std::size_t kBody = 16;
+  for (std::size_t at = kBody; at + 6 <= good.size();) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, &good[at + 2], sizeof length);
+    ASSERT_GE(length, 6u) << at;
+    at += length;
+    if (at >= good.size()) break;
+    EXPECT_FALSE(read({good.begin(), good.begin() + std::ptrdiff_t(at)})) << "cut at " << at;
+  }
 }
 
 std::vector<std::string> AllScenes() {
