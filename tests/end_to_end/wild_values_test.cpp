@@ -156,8 +156,9 @@ void Sweep(RealHost& host, const backlot::ListedParameter& parameter, std::span<
   parameter.block->SetValue(parameter.id, 0, original);
 }
 
-// Sweeps every number of the object, and its switches if asked; answers how many it swept.
-int SweepAll(RealHost& host, Animatable& object, bool switches = false) {
+// Sweeps every number of the object, and its switches, which a file holds as whole numbers; answers
+// how many it swept.
+int SweepAll(RealHost& host, Animatable& object) {
   int swept = 0;
   for (const backlot::ListedParameter& parameter : backlot::ListParameters(object)) {
     Interval valid = kForever;
@@ -175,7 +176,6 @@ int SweepAll(RealHost& host, Animatable& object, bool switches = false) {
         break;
       }
       case int(host::ParamType::Bool): {
-        if (!switches) continue;
         int original = 0;
         parameter.block->GetValue(parameter.id, 0, original, valid);
         Sweep<int>(host, parameter, kInts, original);
@@ -203,7 +203,7 @@ TEST_P(WildValues, EveryNumberGivesAPictureOrAnError) {
   EXPECT_GT(SweepAll(host, *host.NodeNamed("Subject").GetObjectRef()), 0);
 }
 
-// Its switches too, which a file holds as whole numbers.
+// The settings that the filter keeps among the scene's tracks, apart from the helpers' blocks.
 TEST(WildClusterFilterSettings, EveryNumberGivesAPictureOrAnError) {
   LimitMemory();
   RealHost host;
@@ -213,7 +213,7 @@ TEST(WildClusterFilterSettings, EveryNumberGivesAPictureOrAnError) {
   auto& filter = dynamic_cast<host::ImageFilter&>(*host.core.GetScene().Filters().GetReference(0));
   const ITrackViewNode* node = filter.Max().GetTrackViewRootNode()->GetNode(filter.ClassID());
   ASSERT_TRUE(node);
-  EXPECT_GT(SweepAll(host, *node->GetController(filter.ClassID()), /*switches=*/true), 0);
+  EXPECT_GT(SweepAll(host, *node->GetController(filter.ClassID())), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WildValues, testing::ValuesIn(kSubjects),
