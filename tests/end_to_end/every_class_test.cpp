@@ -7,6 +7,7 @@
 
 #include "glintfx/filter/render_params.h"
 #include "host/core/scene_file.h"
+#include "host/sdk/chunks.h"
 #include "host/sdk/control.h"
 #include "host/sdk/image_filter.h"
 #include "host/sdk/track_keys.h"
@@ -51,6 +52,27 @@ const std::string kCluster = R"(,
 
 const std::string kFlare = R"(,
     {"name": "Flare", "class": "Lensflare", "parent": "Sun"})";
+
+// The lens settings that the plug-in's class keeps, through their stored form: the class lives in
+// the loaded module, whose types this test may not reach into.
+glintfx::FilterConfig RenderConfigOf(ReferenceTarget& params) {
+  AppSave save;
+  EXPECT_EQ(params.Save(save), IOResult::Ok);
+  AppLoad load(save.Data());
+  glintfx::FilterConfig config;
+  EXPECT_EQ(load.ForEachChunk([&](ChunkID id) {
+    return id == glintfx::kRenderParamsConfigChunk ? load.ReadValues(config) : IOResult::Ok;
+  }),
+            IOResult::Ok);
+  return config;
+}
+
+void SetRenderConfig(ReferenceTarget& params, const glintfx::FilterConfig& config) {
+  AppSave save;
+  save.WriteChunk(glintfx::kRenderParamsConfigChunk, config);
+  AppLoad load(save.Data());
+  EXPECT_EQ(params.Load(load), IOResult::Ok);
+}
 
 std::string WithNodes(std::string scene, const std::string& nodes) {
   return scene.insert(scene.rfind("]}"), nodes);
@@ -217,13 +239,14 @@ const ClassCase kClasses[] = {
      [](RealHost&, ReferenceTarget& params) {
        // The one object of its class, kept as the data of its class: no flares around ordinary
        // renders.
-       static_cast<glintfx::VRendParams&>(params).config.lensflareScope = 0;
+       glintfx::FilterConfig config = RenderConfigOf(params);
+       config.lensflareScope = 0;
+       SetRenderConfig(params, config);
      },
      true,
      [](RealHost& host) {
-       const ReferenceTarget* params = host.core.CreateInstance(0x200, {0x79db693e, 0x679e4e15});
-       return std::to_string(
-           static_cast<const glintfx::VRendParams*>(params)->config.lensflareScope);
+       ReferenceTarget* params = host.core.CreateInstance(0x200, {0x79db693e, 0x679e4e15});
+       return std::to_string(RenderConfigOf(*params).lensflareScope);
      }},
 
     {"emberveil",
