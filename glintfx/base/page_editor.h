@@ -25,6 +25,12 @@ struct EditorPage {
   bool titledByClass = false;
 };
 
+// The arrays of a page over the one block that kBlock gives of a T.
+template <class T, auto kBlock>
+norvik::MapSet::Arrays BlockOf(Object& object) {
+  return {(static_cast<T&>(object).*kBlock)()};
+}
+
 class PageEditor : public ObjectEditor {
  public:
   explicit PageEditor(std::vector<EditorPage> pages);

@@ -99,10 +99,6 @@ void BindShine(norvik::ParamMap& map, Object& object, bool opened,
   KeepRangeInOrder(map, light.Ids());
 }
 
-norvik::MapSet::Arrays Globals(Object& object) {
-  return {static_cast<ShineLight&>(object).GlobalsBlock()};
-}
-
 }  // namespace
 
 const norvik::MapLayout& ObjLightGlobalsLayout() {
@@ -213,7 +209,7 @@ std::shared_ptr<ObjectEditor> MakeObjLightEditor() {
   };
   return std::make_shared<PageEditor>(std::vector<EditorPage>{
       {.layout = ObjLightGlobalsLayout(),
-       .arrays = Globals,
+       .arrays = BlockOf<ShineLight, &ShineLight::GlobalsBlock>,
        .bind =
            [dialog, bindUv](norvik::ParamMap& map, Object& object, bool opened) {
              BindShine(map, object, opened, dialog);
@@ -221,9 +217,7 @@ std::shared_ptr<ObjectEditor> MakeObjLightEditor() {
            }},
       {.layout = ObjLightShadowsLayout(),
        .flags = kRollupClosed,
-       .arrays = [](Object& object) -> norvik::MapSet::Arrays {
-         return {static_cast<ObjLight&>(object).ShadowsBlock()};
-       }},
+       .arrays = BlockOf<ObjLight, &ObjLight::ShadowsBlock>},
   });
 }
 
@@ -231,14 +225,12 @@ std::shared_ptr<ObjectEditor> MakeParticleLightEditor() {
   const auto dialog = std::make_shared<ShineDlgProc>();
   return std::make_shared<PageEditor>(std::vector<EditorPage>{
       {.layout = ParticleLightGlobalsLayout(),
-       .arrays = Globals,
+       .arrays = BlockOf<ShineLight, &ShineLight::GlobalsBlock>,
        .bind = [dialog](norvik::ParamMap& map, Object& object,
                         bool opened) { BindShine(map, object, opened, dialog); }},
       {.layout = ParticleMagicLayout(),
        .flags = kRollupClosed,
-       .arrays = [](Object& object) -> norvik::MapSet::Arrays {
-         return {static_cast<ParticleLight&>(object).MagicBlock()};
-       }},
+       .arrays = BlockOf<ParticleLight, &ParticleLight::MagicBlock>},
   });
 }
 

@@ -36,10 +36,7 @@ const norvik::MapLayout& DistanceBlurLayout() {
 
 std::shared_ptr<ObjectEditor> MakeDistanceBlurEditor() {
   return std::make_shared<PageEditor>(std::vector<EditorPage>{
-      {.layout = DistanceBlurLayout(),
-       .arrays = [](Object& object) -> norvik::MapSet::Arrays {
-         return {static_cast<DistBlurObject&>(object).Block()};
-       }},
+      {.layout = DistanceBlurLayout(), .arrays = BlockOf<DistBlurObject, &DistBlurObject::Block>},
   });
 }
 

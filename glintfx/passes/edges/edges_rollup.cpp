@@ -36,17 +36,13 @@ const norvik::MapLayout& EdgesGlowLayout() {
 std::shared_ptr<ObjectEditor> MakeEdgesGlowEditor() {
   return std::make_shared<PageEditor>(std::vector<EditorPage>{
       {.layout = EdgesGlowLayout(),
-       .arrays = [](Object& object) -> norvik::MapSet::Arrays {
-         return {static_cast<EdgesGlowObject&>(object).GlobalsBlock()};
-       }},
+       .arrays = BlockOf<EdgesGlowObject, &EdgesGlowObject::GlobalsBlock>},
       {.layout = ChannelsRollupLayout(),
        .arrays = [](Object& object) -> norvik::MapSet::Arrays {
          return {&static_cast<EdgesGlowObject&>(object)};
        }},
       {.layout = EdgesFractalLayout(),
-       .arrays = [](Object& object) -> norvik::MapSet::Arrays {
-         return {static_cast<EdgesGlowObject&>(object).FractalBlock()};
-       }},
+       .arrays = BlockOf<EdgesGlowObject, &EdgesGlowObject::FractalBlock>},
   });
 }
 

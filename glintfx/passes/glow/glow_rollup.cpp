@@ -60,9 +60,7 @@ std::shared_ptr<ObjectEditor> MakeGlowEditor() {
   const auto edges = std::make_shared<GlowEdgesDlgProc>();
   return std::make_shared<PageEditor>(std::vector<EditorPage>{
       {.layout = GlowLayout(),
-       .arrays = [](Object& object) -> norvik::MapSet::Arrays {
-         return {static_cast<GlowObjectBase&>(object).Params()};
-       },
+       .arrays = BlockOf<GlowObjectBase, &GlowObjectBase::Params>,
        .bind =
            [edges](norvik::ParamMap& map, Object& object, bool opened) {
              edges->SetObject(&object);
