@@ -47,15 +47,14 @@ class ShineDlgProc final : public norvik::ParamMapUserDlg {
 
   int DlgProc(TimeValue, norvik::ParamMap*, desktop::WindowHandle dialog, unsigned message,
               desktop::WParam wParam, desktop::LParam) override {
-    ShineLight* light = light_.get();
     if (message == desktop::msg::kInitDialog) {
-      if (light) desktop::SetDlgItemText(dialog, kExclusionButton, ExclusionText(*light));
+      ShowText(dialog);
       return 1;
     }
     if (message == desktop::msg::kCommand && desktop::LowWord(wParam) == kExclusionButton) {
-      if (light && GetCOREInterface()) {
+      if (ShineLight* light = light_.get(); light && GetCOREInterface()) {
         GetCOREInterface()->DoExclusionListDialog(light->exclusions, true);
-        desktop::SetDlgItemText(dialog, kExclusionButton, ExclusionText(*light));
+        ShowText(dialog);
       }
       return 1;
     }
