@@ -226,10 +226,8 @@ PropertiesPage RandomStreaksPage() {
        range("Density", 0, R::RandomDensity, R::MinDensity, R::MaxDensity),
        range("Brightness", 1, R::RandomBrightness, R::MinBrightness, R::MaxBrightness),
        range("Radius", 2, R::RandomRadius, R::MinRadius, R::MaxRadius),
-       Group("Width", {CheckBox(R::RandomWidth, "Random", id(3, 2)),
-                       Spin(R::MinWidth, "Min:", id(3, 3), id(3, 4)),
-                       Spin(R::MaxWidth, "Max:", 1406, 1407)}),
-       Stretch(), Stretch(), Stretch()});
+       range("Width", 3, R::RandomWidth, R::MinWidth, R::MaxWidth), Stretch(), Stretch(),
+       Stretch()});
 }
 
 PropertiesPage InterferencePage() {
