@@ -122,6 +122,12 @@ bool AskAutoSettings(WindowHandle parent, AutoSettings& settings, bool single) {
   return desktop::DialogBoxParam(AutoReflectionsDialog(), parent, proc) == 1;
 }
 
+TreeItem AddSetItem(const desktop::TreeView& tree, const LensFlareObject& flare, int set) {
+  return tree.Insert(desktop::kNoItem, flare.GetReflectionSetName(set).value_or(""),
+                     ItemValue(set, ReflectionGroupDlgProc::kNoReflection), kClosedGroupPicture,
+                     kOpenGroupPicture);
+}
+
 }  // namespace
 
 desktop::TreeView ReflectionGroupDlgProc::Tree() const {
@@ -155,9 +161,7 @@ void ReflectionGroupDlgProc::Fill() {
   const LensFlareObject* flare = Flare();
   if (flare) {
     for (int set = 0; set < flare->NumReflectionSets(); ++set) {
-      const TreeItem root =
-          tree.Insert(desktop::kNoItem, flare->GetReflectionSetName(set).value_or(""),
-                      ItemValue(set, kNoReflection), kClosedGroupPicture, kOpenGroupPicture);
+      const TreeItem root = AddSetItem(tree, *flare, set);
       for (int i = 0; i < flare->NumReflectionsInSet(set); ++i) AddReflectionItem(root, set, i);
     }
   }
@@ -175,9 +179,7 @@ void ReflectionGroupDlgProc::RefreshSet(int set) {
   const desktop::TreeView tree = Tree();
   std::vector<TreeItem> roots = tree.Children(desktop::kNoItem);
   for (int s = std::ssize(roots); s <= set && s < flare->NumReflectionSets(); ++s) {
-    roots.push_back(tree.Insert(desktop::kNoItem, flare->GetReflectionSetName(s).value_or(""),
-                                ItemValue(s, kNoReflection), kClosedGroupPicture,
-                                kOpenGroupPicture));
+    roots.push_back(AddSetItem(tree, *flare, s));
   }
   if (set >= std::ssize(roots)) return;
   const TreeItem root = roots[set];
