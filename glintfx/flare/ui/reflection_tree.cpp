@@ -65,10 +65,9 @@ bool AskAutoSettings(WindowHandle parent, AutoSettings& settings, bool single) {
   struct Controls {
     std::shared_ptr<ISpinnerControl> count, start, end, seed;
   } controls;
-  const auto enableRange = [&](WindowHandle dialog, bool on) {
+  const auto enableRange = [&](bool on) {
     controls.start->Enable(on);
     controls.end->Enable(on);
-    (void)dialog;
   };
   const auto proc = [&](WindowHandle dialog, unsigned message, desktop::WParam wParam,
                         desktop::LParam) -> desktop::LResult {
@@ -84,7 +83,7 @@ bool AskAutoSettings(WindowHandle parent, AutoSettings& settings, bool single) {
       const bool fromSelected = !single && settings.position == AutoPosition::BetweenSources;
       desktop::CheckRadioButton(dialog, kFromSelected, kAsDefined,
                                 fromSelected ? kFromSelected : kAsDefined);
-      enableRange(dialog, !fromSelected);
+      enableRange(!fromSelected);
       if (single) {
         desktop::EnableDlgItem(dialog, kFromSelected, false);
         desktop::EnableDlgItem(dialog, kAsDefined, false);
@@ -96,11 +95,11 @@ bool AskAutoSettings(WindowHandle parent, AutoSettings& settings, bool single) {
     switch (desktop::LowWord(wParam)) {
       case kFromSelected:
         desktop::CheckRadioButton(dialog, kFromSelected, kAsDefined, kFromSelected);
-        enableRange(dialog, false);
+        enableRange(false);
         return 1;
       case kAsDefined:
         desktop::CheckRadioButton(dialog, kFromSelected, kAsDefined, kAsDefined);
-        enableRange(dialog, true);
+        enableRange(true);
         return 1;
       case desktop::kIdOk:
         settings.seed = controls.seed->GetFVal();
