@@ -19,12 +19,16 @@ namespace {
 
 using desktop::WindowHandle;
 
+constexpr int kColorBox = 1128, kColorSwatch = 1033, kVariationEdit = 1034,
+              kVariationSpinner = 1054, kVariationLabel = 1155, kViewList = 1131,
+              kLuminousEdit = 1038, kLuminousSpinner = 1057;
+
 struct Switch {
   std::int32_t FilterConfig::*field;
   int box;
 };
 constexpr Switch kSwitches[] = {
-    {&FilterConfig::autoGlowUseColor, 1128},
+    {&FilterConfig::autoGlowUseColor, kColorBox},
     {&FilterConfig::useNonClampedColors, 1141},
     {&FilterConfig::glowEdgesAlphaMask, 1142},
     {&FilterConfig::flareAlphaMask, 1143},
@@ -49,9 +53,15 @@ constexpr SpinnerField kFloats[] = {
     {&FilterConfig::lensflareMinIntensity, 1028, 1048, 0},
 };
 
-constexpr int kColorBox = 1128, kColorSwatch = 1033, kVariationEdit = 1034,
-              kVariationSpinner = 1054, kVariationLabel = 1155, kViewList = 1131,
-              kLuminousEdit = 1038, kLuminousSpinner = 1057;
+// The controls of a setting of the tables above, which give their ids.
+desktop::Row SpinnerOf(std::string label, float FilterConfig::*field) {
+  const SpinnerField& item = *std::ranges::find(kFloats, field, &SpinnerField::field);
+  return host::rows::Spinner(std::move(label), item.edit, item.spinner);
+}
+desktop::Row CheckOf(std::string label, std::int32_t FilterConfig::*field) {
+  const Switch& item = *std::ranges::find(kSwitches, field, &Switch::field);
+  return desktop::rows::Check(std::move(label), item.box);
+}
 
 // An effect's group: its two boxes, as the render dialog's page has them, and its own controls.
 desktop::Row ScopeGroup(Scope FilterConfig::*scope, std::vector<desktop::Row> more = {}) {
@@ -199,30 +209,36 @@ std::vector<desktop::Row> SetupRows() {
       Line({
           Column({
               Group("Globals", {Spinner("Luminous:", kLuminousEdit, kLuminousSpinner),
-                                Text("for Lensflares && Highlights"), Check("Alpha Mask", 1143)}),
-              ScopeGroup(&FilterConfig::lensflareScope, {Spinner("Min Intensity:", 1028, 1048)}),
-              ScopeGroup(&FilterConfig::highlightScope, {Spinner("Face Intensity:", 1035, 1053),
-                                                         Spinner("Min Intensity:", 1036, 1055),
-                                                         Spinner("Max Intensity:", 1037, 1056)}),
+                                Text("for Lensflares && Highlights"),
+                                CheckOf("Alpha Mask", &FilterConfig::flareAlphaMask)}),
+              ScopeGroup(&FilterConfig::lensflareScope,
+                         {SpinnerOf("Min Intensity:", &FilterConfig::lensflareMinIntensity)}),
+              ScopeGroup(&FilterConfig::highlightScope,
+                         {SpinnerOf("Face Intensity:", &FilterConfig::highlightFaceIntensity),
+                          SpinnerOf("Min Intensity:", &FilterConfig::highlightMinIntensity),
+                          SpinnerOf("Max Intensity:", &FilterConfig::highlightMaxIntensity)}),
               ScopeGroup(&FilterConfig::glowScope),
-              ScopeGroup(&FilterConfig::glowEdgesScope, {Check("Alpha Mask", 1142)}),
+              ScopeGroup(&FilterConfig::glowEdgesScope,
+                         {CheckOf("Alpha Mask", &FilterConfig::glowEdgesAlphaMask)}),
               ScopeGroup(&FilterConfig::motionBlurScope),
           }),
           Column({
-              ScopeGroup(&FilterConfig::autoFlareScope, {Spinner("Light Intensity:", 1027, 1047)}),
-              ScopeGroup(
-                  &FilterConfig::autoHighlightScope,
-                  {Spinner("Face Intensity:", 1026, 1046), Spinner("Min Intensity:", 1029, 1049),
-                   Spinner("Max Intensity:", 1032, 1052)}),
+              ScopeGroup(&FilterConfig::autoFlareScope,
+                         {SpinnerOf("Light Intensity:", &FilterConfig::autoFlareLightIntensity)}),
+              ScopeGroup(&FilterConfig::autoHighlightScope,
+                         {SpinnerOf("Face Intensity:", &FilterConfig::autoHighlightFaceIntensity),
+                          SpinnerOf("Min Intensity:", &FilterConfig::autoHighlightMinIntensity),
+                          SpinnerOf("Max Intensity:", &FilterConfig::autoHighlightMaxIntensity)}),
               ScopeGroup(
                   &FilterConfig::autoGlowScope,
-                  {Spinner("Face Intensity:", 1030, 1050), Spinner("Max Intensity:", 1031, 1051),
-                   Field(Check("Color", kColorBox), Swatch(kColorSwatch)),
+                  {SpinnerOf("Face Intensity:", &FilterConfig::autoGlowFaceIntensity),
+                   SpinnerOf("Max Intensity:", &FilterConfig::autoGlowMaxIntensity),
+                   Field(CheckOf("Color", &FilterConfig::autoGlowUseColor), Swatch(kColorSwatch)),
                    Field(Label("RGB Variation:", kVariationLabel),
                          Spinner(kVariationEdit, kVariationSpinner))}),
               ScopeGroup(&FilterConfig::distanceBlurScope,
                          {Field("View or Camera:", Combo(kViewList).Size(110, 0)),
-                          Check("Use Non Clamped Colors", 1141)}),
+                          CheckOf("Use Non Clamped Colors", &FilterConfig::useNonClampedColors)}),
           }),
       }),
   };
