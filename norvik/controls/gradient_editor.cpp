@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "common/little_endian.h"
 #include "desktop/controls.h"
 #include "desktop/dialog.h"
 #include "desktop/drawing.h"
@@ -82,11 +83,8 @@ std::optional<Rect> RememberedPlace() {
   const auto bytes = Settings().ReadBinary(kEditorPlaceValue);
   if (!bytes || bytes->size() != 4 * sizeof(std::int32_t)) return {};
   std::array<std::int32_t, 4> sides;
-  for (std::size_t i = 0; i < 4; ++i) {
-    std::uint32_t word = 0;
-    for (int b = 3; b >= 0; --b) word = word << 8 | (*bytes)[4 * i + b];
-    sides[i] = static_cast<std::int32_t>(word);
-  }
+  for (std::size_t i = 0; i < 4; ++i)
+    sides[i] = static_cast<std::int32_t>(common::WordAt(*bytes, 4 * i));
   const Rect place{sides[0], sides[1], sides[2], sides[3]};
   if (place.Width() <= 0 || place.Height() <= 0 || !IsOnScreen(place)) return {};
   return place;
@@ -95,8 +93,7 @@ std::optional<Rect> RememberedPlace() {
 void RememberPlace(const Rect& place) {
   std::vector<std::uint8_t> bytes;
   for (const int side : {place.left, place.top, place.right, place.bottom}) {
-    const auto word = static_cast<std::uint32_t>(side);
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(word >> shift & 0xFF);
+    common::AppendWord(bytes, static_cast<std::uint32_t>(side));
   }
   (void)Settings().WriteBinary(kEditorPlaceValue, bytes);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/little_endian.h"
 #include "desktop/files.h"
 
 namespace norvik {
@@ -29,9 +30,7 @@ class Writer {
     // Byte by byte: a range insert into an empty vector draws a false overflow warning from g++ 12.
     for (const char c : tag) bytes.push_back(static_cast<std::uint8_t>(c));
   }
-  void Word(std::uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(word >> shift & 0xFF);
-  }
+  void Word(std::uint32_t word) { common::AppendWord(bytes, word); }
 
   std::vector<std::uint8_t> bytes;
 };
@@ -43,8 +42,7 @@ class Reader {
   std::size_t Remaining() const { return bytes_.size() - at_; }
   bool Word(std::uint32_t& word) {
     if (Remaining() < 4) return false;
-    word = 0;
-    for (int i = 3; i >= 0; --i) word = word << 8 | bytes_[at_ + i];
+    word = common::WordAt(bytes_, at_);
     at_ += 4;
     return true;
   }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "common/little_endian.h"
 #include "desktop/files.h"
 #include "glintfx/flare/model/flare_object.h"
 
@@ -87,9 +88,7 @@ constexpr std::size_t kNameBytes = 64;
 
 class Writer {
  public:
-  void Word(std::uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) bytes_.push_back((word >> shift) & 0xFF);
-  }
+  void Word(std::uint32_t word) { common::AppendWord(bytes_, word); }
   void Float(float value) { Word(std::bit_cast<std::uint32_t>(value)); }
   void Separator() {
     bytes_.insert(bytes_.end(), std::begin(kFlareSeparator), std::end(kFlareSeparator));
@@ -170,8 +169,7 @@ class Reader {
 
   std::optional<std::uint32_t> Word() {
     if (Left() < 4) return {};
-    std::uint32_t word = 0;
-    for (int i = 0; i < 4; ++i) word |= std::uint32_t{bytes_[pos_ + i]} << (8 * i);
+    const std::uint32_t word = common::WordAt(bytes_, pos_);
     pos_ += 4;
     return word;
   }
