@@ -85,8 +85,6 @@ class GradientControl {
   ShownLists Lists() const {
     return {Shows(GCS_COLOR) ? colors_.get() : nullptr, Shows(GCS_ALPHA) ? alphas_.get() : nullptr};
   }
-  bool HoldsList(const void* list) const { return list == colors_.get() || list == alphas_.get(); }
-  bool HasSelection() const { return !selection_.empty(); }
 
   void ClearSelection();
   // The step of a key drag, cut so that no selected key leaves the range.
