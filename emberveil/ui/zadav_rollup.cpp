@@ -7,7 +7,7 @@ namespace emberveil {
 namespace {
 
 using namespace norvik::items;
-using norvik::MapRows, norvik::SpinnerRange, norvik::kNoLimit;
+using norvik::MapRow, norvik::MapRows, norvik::SpinnerRange, norvik::kNoLimit;
 using enum ZAdavParam;
 
 constexpr SpinnerRange kSeconds{0, kNoLimit, 0.01f}, kFine{-kNoLimit, kNoLimit, 0.01f},
@@ -18,9 +18,9 @@ constexpr int kHideEmitterId = 1020, kRadialId = 1021;
 constexpr int kFlakesId = 3052, kDotsId = 1023, kTicksId = 1024;
 
 // A setting and its variation in percent, side by side under their headings.
-MapRows Varied(ZAdavParam value, const char* label, int edit, int spinner, SpinnerRange range,
-               ZAdavParam variation, int variationEdit, int variationSpinner) {
-  return {Label(label), FloatSpinner(value, "", edit, spinner, range),
+MapRows Varied(const char* label, MapRow value, ZAdavParam variation, int variationEdit,
+               int variationSpinner) {
+  return {Label(label), std::move(value),
           FloatSpinner(variation, "", variationEdit, variationSpinner, kPercent)};
 }
 
@@ -34,7 +34,7 @@ MapRows Concat(std::initializer_list<MapRows> parts) {
   return all;
 }
 
-norvik::MapLayout MakeLayout() {
+norvik::MapLayout Layout() {
   return {
       1075,
       "Z-Adav",
@@ -49,24 +49,29 @@ norvik::MapLayout MakeLayout() {
                        FloatSpinner(ViewportRate, "", 3089, 3090, kRate),
                        FloatSpinner(RenderRate, "", 3091, 3092, kRate)})}),
        Group("Particles",
-             {Grid(3,
-                   Concat({{Label(""), Label(""), Label("Var. [%]")},
-                           Varied(LifeTime, "Life [s]:", 3042, 3043, {0, kNoLimit, 0.1f}, LifeVar,
-                                  3075, 3076),
-                           Plain(Size, "Particle Size:", 3038, 3039, {0, kNoLimit, 0.1f}),
-                           Varied(Speed, "Speed:", 3048, 3049, kFine, SpeedVar, 3050, 3051),
-                           Varied(EmitAngle, "E Angle:", 3083, 3084, kDegrees, EmitAngleVar, 3085,
-                                  3086),
-                           Varied(StartBalance, "Start Bal:", 3056, 3057, {0, 1, 0.01f},
-                                  StartBalanceVar, 3087, 3088),
-                           Varied(CenterDrift, "C Drift:", 3058, 3059, kFine, CenterDriftVar, 3077,
-                                  3078),
-                           Varied(DirDrift, "D Drift:", 3070, 3074, kFine, DirDriftVar, 3079, 3080),
-                           Varied(RotationSpeed, "R Speed:", 3062, 3064, kFine, RotationSpeedVar,
-                                  3066, 3067),
-                           Plain(RotationLifeVar, "R Life:", 3081, 3082, {0, kNoLimit, 0.01f}),
-                           Plain(Friction, "Friction:", 3063, 3065, {0, 1, 0.01f}),
-                           Plain(ParticleFriction, "P Friction:", 3068, 3069, kFine)}))}),
+             {Grid(3, Concat({{Label(""), Label(""), Label("Var. [%]")},
+                              // The life is read at time 0 alone, so it has no keys.
+                              Varied("Life [s]:",
+                                     FloatSpinner(LifeTime, "", 3042, 3043, {0, kNoLimit, 0.1f})
+                                         .NotAnimated(),
+                                     LifeVar, 3075, 3076),
+                              Plain(Size, "Particle Size:", 3038, 3039, {0, kNoLimit, 0.1f}),
+                              Varied("Speed:", FloatSpinner(Speed, "", 3048, 3049, kFine), SpeedVar,
+                                     3050, 3051),
+                              Varied("E Angle:", FloatSpinner(EmitAngle, "", 3083, 3084, kDegrees),
+                                     EmitAngleVar, 3085, 3086),
+                              Varied("Start Bal:",
+                                     FloatSpinner(StartBalance, "", 3056, 3057, {0, 1, 0.01f}),
+                                     StartBalanceVar, 3087, 3088),
+                              Varied("C Drift:", FloatSpinner(CenterDrift, "", 3058, 3059, kFine),
+                                     CenterDriftVar, 3077, 3078),
+                              Varied("D Drift:", FloatSpinner(DirDrift, "", 3070, 3074, kFine),
+                                     DirDriftVar, 3079, 3080),
+                              Varied("R Speed:", FloatSpinner(RotationSpeed, "", 3062, 3064, kFine),
+                                     RotationSpeedVar, 3066, 3067),
+                              Plain(RotationLifeVar, "R Life:", 3081, 3082, {0, kNoLimit, 0.01f}),
+                              Plain(Friction, "Friction:", 3063, 3065, {0, 1, 0.01f}),
+                              Plain(ParticleFriction, "P Friction:", 3068, 3069, kFine)}))}),
        Group("Emitter", {FloatSpinner(EmitterWidth, "Width:", 3044, 3045, {0, kNoLimit, 0.01f}),
                          FloatSpinner(EmitterHeight, "Length:", 3046, 3047, {0, kNoLimit, 0.01f}),
                          Line({CheckBox(HideEmitter, "Hide", kHideEmitterId).NotAnimated(),
@@ -77,15 +82,6 @@ norvik::MapLayout MakeLayout() {
        Group("Render",
              {RadioLine(RenderType, {{"Six Point", 3071}, {"Triangle", 3072}, {"Facing", 3073}})
                   .NotAnimated()})}};
-}
-
-// The life is read at time 0 alone, so it has no keys.
-norvik::MapLayout Layout() {
-  norvik::MapLayout layout = MakeLayout();
-  for (norvik::ParamItemDesc& item : layout.items) {
-    if (item.pid == static_cast<int>(LifeTime)) item.animatable = false;
-  }
-  return layout;
 }
 
 void SetSpinnerStates(desktop::WindowHandle dialog) {
