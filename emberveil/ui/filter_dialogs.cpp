@@ -3,7 +3,6 @@
 #include "desktop/controls.h"
 #include "desktop/dialog.h"
 #include "desktop/mouse.h"
-#include "emberveil/cluster/render_switches.h"
 #include "emberveil/registry_values.h"
 
 namespace emberveil {
@@ -13,10 +12,10 @@ using namespace desktop::rows;
 using desktop::DialogTemplate, desktop::Row;
 
 std::vector<Row> SwitchRows() {
-  return {Group("Render Objects", {Check("Render Objects", kSwitchBoxIds[0]),
-                                   Check("Render Hidden Objects", kSwitchBoxIds[1])}),
-          Group("Channels", {Check("Affect to Alpha", kSwitchBoxIds[2]),
-                             Check("Affect to Z", kSwitchBoxIds[3])})};
+  return {Group("Render Objects", {Check("Render Objects", kSwitchBoxes[0].id),
+                                   Check("Render Hidden Objects", kSwitchBoxes[1].id)}),
+          Group("Channels", {Check("Affect to Alpha", kSwitchBoxes[2].id),
+                             Check("Affect to Z", kSwitchBoxes[3].id)})};
 }
 
 // Three glowing puffs.
@@ -94,9 +93,8 @@ desktop::WindowProc ClusterFilterWithDialogs::Procedure() {
         norvik::ParameterBlock* block = RenderSwitchBlock();
         if (!block) return 0;
         desktop::SetCursor(desktop::Cursor::Arrow);
-        for (int i = 0; const int id : kSwitchBoxIds) {
-          desktop::CheckDlgButton(dialog, id, block->Read<int>(i + 1) != 0);
-          ++i;
+        for (const auto& [which, id] : kSwitchBoxes) {
+          desktop::CheckDlgButton(dialog, id, block->Read<int>(which) != 0);
         }
         return 1;
       }
@@ -138,8 +136,8 @@ void ClusterFilterWithDialogs::AcceptValues() {
 void ClusterFilterWithDialogs::Store(desktop::WindowHandle dialog) {
   norvik::ParameterBlock* block = RenderSwitchBlock();
   if (!block) return;
-  for (int i = 0; const int id : kSwitchBoxIds) {
-    block->SetValue(++i, 0, desktop::IsDlgButtonChecked(dialog, id) ? 1 : 0);
+  for (const auto& [which, id] : kSwitchBoxes) {
+    block->SetValue(static_cast<int>(which), 0, desktop::IsDlgButtonChecked(dialog, id) ? 1 : 0);
   }
 }
 

@@ -3,6 +3,7 @@
 // dialog is.
 #pragma once
 
+#include "emberveil/cluster/render_switches.h"
 #include "emberveil/filter/cluster_filter.h"
 
 namespace emberveil {
@@ -10,8 +11,15 @@ namespace emberveil {
 inline constexpr int kAboutDialogId = 111;
 inline constexpr int kSetupDialogId = 115;
 inline constexpr int kRenderRollupId = 1084;
-// The check box of each switch, in the order of their ids.
-inline constexpr int kSwitchBoxIds[] = {1146, 1147, 1148, 1149};
+// The check box of each switch.
+struct SwitchBox {
+  RenderSwitch which;
+  int id;
+};
+inline constexpr SwitchBox kSwitchBoxes[] = {{RenderSwitch::Objects, 1146},
+                                             {RenderSwitch::HiddenObjects, 1147},
+                                             {RenderSwitch::AffectAlpha, 1148},
+                                             {RenderSwitch::AffectZ, 1149}};
 
 const desktop::DialogTemplate& FilterDialog(int id);
 

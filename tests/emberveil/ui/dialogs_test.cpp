@@ -143,12 +143,12 @@ class FilterDialogs : public EditingTest {
 TEST_F(FilterDialogs, TheSetUpWritesTheSwitchesWhenItIsAccepted) {
   for (const bool accept : {false, true}) {
     ui.OnNextDialog([&](WindowHandle dialog) {
-      EXPECT_TRUE(desktop::IsDlgButtonChecked(dialog, kSwitchBoxIds[0]));
-      EXPECT_FALSE(desktop::IsDlgButtonChecked(dialog, kSwitchBoxIds[1]));
+      EXPECT_TRUE(desktop::IsDlgButtonChecked(dialog, kSwitchBoxes[0].id));
+      EXPECT_FALSE(desktop::IsDlgButtonChecked(dialog, kSwitchBoxes[1].id));
       test::Screenshot(dialog, "emberveil_filter_setup");
       EXPECT_THAT(test::ClippedTexts(dialog), IsEmpty());
-      test::Click(dialog, kSwitchBoxIds[1]);
-      test::Click(dialog, kSwitchBoxIds[3]);
+      test::Click(dialog, kSwitchBoxes[1].id);
+      test::Click(dialog, kSwitchBoxes[3].id);
       test::Click(dialog, accept ? desktop::kIdOk : desktop::kIdCancel);
     });
     EXPECT_EQ(filter->ShowControl(desktop::kNoWindow), accept);
@@ -162,8 +162,8 @@ TEST_F(FilterDialogs, TheRenderRollupWritesTheSwitchesWhenTheRenderDialogIsAccep
   filter->AddRollup(panel);
   const WindowHandle rollup = filter->RollupWindow();
   ASSERT_NE(rollup, desktop::kNoWindow);
-  test::Click(rollup, kSwitchBoxIds[0]);
-  test::Click(rollup, kSwitchBoxIds[2]);
+  test::Click(rollup, kSwitchBoxes[0].id);
+  test::Click(rollup, kSwitchBoxes[2].id);
   test::Screenshot(rollup, "emberveil_filter_rollup");
   EXPECT_THAT(test::ClippedTexts(rollup), IsEmpty());
   EXPECT_EQ(Switch(RenderSwitch::Objects), 1);
