@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/simd_math.h"
+
 namespace emberveil {
 namespace {
 
 using enum ClusterParam;
-
-// NaN goes to 0.
-float Unit(float x) { return x > 0 ? (x < 1 ? x : 1) : 0; }
 
 // Keeps an exponential finite, so that a zero factor beside it gives zero.
 float Exp(float x) { return std::min(std::exp(Bounded(x)), kBound); }
@@ -55,7 +54,7 @@ Color PreviewPixel(const PreviewPicture& p, const PreviewArea& area, int x, int 
     if (f.expBlend != 0) alpha *= Exp(-f.expBlend * r);
     alpha *= std::min(1.f, u);
   }
-  alpha = Unit(alpha);
+  alpha = common::Saturate(alpha);
 
   Color background = p.background;
   if (p.checker) {
@@ -63,9 +62,9 @@ Color PreviewPixel(const PreviewPicture& p, const PreviewArea& area, int x, int 
     background = kCheckerColors[cell % std::size(kCheckerColors)];
   }
   color = Bounded(color);
-  return {Unit(color.r * alpha + background.r * (1 - alpha)),
-          Unit(color.g * alpha + background.g * (1 - alpha)),
-          Unit(color.b * alpha + background.b * (1 - alpha))};
+  return {common::Saturate(color.r * alpha + background.r * (1 - alpha)),
+          common::Saturate(color.g * alpha + background.g * (1 - alpha)),
+          common::Saturate(color.b * alpha + background.b * (1 - alpha))};
 }
 
 }  // namespace emberveil
