@@ -5,7 +5,7 @@
 
 #include "desktop/types.h"
 #include "norvik/api.h"
-#include "norvik/gradient/gradient_list.h"
+#include "norvik/gradient/gradient_file.h"
 
 namespace norvik {
 
@@ -13,11 +13,9 @@ namespace norvik {
 NORVIK_API void InitGradientControl();
 NORVIK_API bool IsGradientControl(desktop::WindowHandle window);
 
-// The lists that a control shows, for GC_SHARELISTS; null for one that it does not show.
-struct ShownLists {
-  GradientColorList* colors = nullptr;
-  GradientAlphaList* alphas = nullptr;
-};
+// The lists that a control shows, for GC_SHARELISTS and its files; null for one that it does not
+// show.
+using ShownLists = GradientFileLists;
 NORVIK_API ShownLists GetShownLists(desktop::WindowHandle control);
 
 // The control whose keys were selected last, or kNoWindow.

@@ -117,7 +117,7 @@ void GradientControl::SetStyleBit(unsigned bit, bool on) {
 
 LResult GradientControl::LoadFile(const char* path) {
   if (!path) return 0;
-  const std::optional<unsigned> contents = ReadGradientFile(path, {Lists().colors, Lists().alphas});
+  const std::optional<unsigned> contents = ReadGradientFile(path, Lists());
   if (!contents) return 0;
   Live().active = window_;
   AfterReplace();
