@@ -23,11 +23,6 @@ LightCloud::LightCloud(std::vector<PointLight> lights) {
   if (!lights.empty()) Pack(lights);
 }
 
-std::vector<const LightCloud::Packet*>& LightCloud::ReachScratch() {
-  thread_local std::vector<const Packet*> scratch;
-  return scratch;
-}
-
 void LightCloud::Packet::Set(std::size_t i, const PointLight& light) {
   const Color color = Bounded(light.color);
   x[i] = light.position.x, y[i] = light.position.y, z[i] = light.position.z;

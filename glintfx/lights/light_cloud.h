@@ -2,6 +2,7 @@
 // packet, which is either skipped whole or summed in one vectorised loop.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -86,8 +87,10 @@ class LightCloud {
   };
 
   void Pack(std::span<PointLight> lights);
-  // Of the calling thread, so that a sum allocates nothing once it has run.
-  static std::vector<const Packet*>& ReachScratch();
+
+  // The packets in reach are gathered this many at a time, on the stack, so that a sum allocates
+  // nothing.
+  static constexpr std::size_t kRun = 256;
 
   std::vector<Packet> packets_;
   std::vector<Ball> balls_;
@@ -96,27 +99,33 @@ class LightCloud {
 
 template <class Weigh>
 WeightedLight LightCloud::Sum(const LightReach& reach, Weigh weigh) const {
-  std::vector<const Packet*>& inReach = ReachScratch();
-  inReach.clear();
-  for (std::size_t p = 0; p < packets_.size(); ++p) {
-    if (!balls_[p].IsOutOf(reach)) inReach.push_back(&packets_[p]);
-  }
   // A sum for each lane, since the compiler may not reorder one float sum. One group of lanes at a
-  // time goes through all the packets, so that its sums stay in registers; each lane still adds up
+  // time goes through a run of packets, so that its sums stay in registers; each lane still adds up
   // in the packets' order.
   alignas(16) Lanes r{}, g{}, b{}, weights{};
-  for (std::size_t first = 0; first < kLanes; first += kGroup) {
-    common::Float4 groupR, groupG, groupB, groupWeights;
-    for (const Packet* packet : inReach) {
-      const LightLanes lights = packet->Lanes4(first);
-      const common::Float4 weight = weigh(lights);
-      groupR += lights.r * weight;
-      groupG += lights.g * weight;
-      groupB += lights.b * weight;
-      groupWeights += weight;
+  std::array<const Packet*, kRun> inReach;
+  for (std::size_t start = 0; start < packets_.size(); start += kRun) {
+    const std::size_t end = std::min(packets_.size(), start + kRun);
+    std::size_t count = 0;
+    for (std::size_t p = start; p < end; ++p) {
+      if (!balls_[p].IsOutOf(reach)) inReach[count++] = &packets_[p];
     }
-    groupR.Store(&r[first]), groupG.Store(&g[first]), groupB.Store(&b[first]);
-    groupWeights.Store(&weights[first]);
+    for (std::size_t first = 0; count > 0 && first < kLanes; first += kGroup) {
+      common::Float4 groupR = common::Float4::Load(&r[first]);
+      common::Float4 groupG = common::Float4::Load(&g[first]);
+      common::Float4 groupB = common::Float4::Load(&b[first]);
+      common::Float4 groupWeights = common::Float4::Load(&weights[first]);
+      for (std::size_t i = 0; i < count; ++i) {
+        const LightLanes lights = inReach[i]->Lanes4(first);
+        const common::Float4 weight = weigh(lights);
+        groupR += lights.r * weight;
+        groupG += lights.g * weight;
+        groupB += lights.b * weight;
+        groupWeights += weight;
+      }
+      groupR.Store(&r[first]), groupG.Store(&g[first]), groupB.Store(&b[first]);
+      groupWeights.Store(&weights[first]);
+    }
   }
   const auto total = [](const Lanes& sums) {
     std::array<float, 4> four{};
