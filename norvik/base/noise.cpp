@@ -68,24 +68,45 @@ struct Terms {
     return Electric(p, kPi * Cos(p.z + g), kPi * Sin(p.z - g));
   }
 
+  // The gas in its three steps: two waves, their cosine and sine, and from those the term.
   template <class T>
   T Gasous(const Sample<T>& p, T liftA = 0, T liftB = 0) const {
-    const T o = p.radius + phase, waveA = Cos(p.x + g) + liftA, waveB = Sin(p.y + g) + liftB;
-    const T a = Cos(o + kQuarterTurn * waveA), b = Sin(o + kQuarterTurn * waveB);
-    return abs(Cos(p.x - g + kQuarterTurn * b) * b + Sin(p.y + kQuarterTurn * a + g) * a);
+    return GasTerm(p, Cos(GasWaveA(p, liftA)), Sin(GasWaveB(p, liftB)));
   }
   template <class T>
   T Gasous3D(const Sample<T>& p) const {
     return Gasous(p, Cos(p.z + g), Sin(p.z + g));
   }
+  template <class T>
+  T GasWaveA(const Sample<T>& p, T lift) const {
+    return p.radius + phase + kQuarterTurn * (Cos(p.x + g) + lift);
+  }
+  template <class T>
+  T GasWaveB(const Sample<T>& p, T lift) const {
+    return p.radius + phase + kQuarterTurn * (Sin(p.y + g) + lift);
+  }
+  template <class T>
+  T GasTerm(const Sample<T>& p, T a, T b) const {
+    return abs(Cos(p.x - g + kQuarterTurn * b) * b + Sin(p.y + kQuarterTurn * a + g) * a);
+  }
 
   float phase, g;
 };
 
+// The gas, lifted by the third coordinate when solid, taken a step at a time over all lanes.
+template <bool kSolid>
+struct GasSteps {
+  Terms terms;
+};
+template <class Term>
+constexpr bool kIsGasSteps = false;
+template <bool kSolid>
+constexpr bool kIsGasSteps<GasSteps<kSolid>> = true;
+
 // Every octave of some points in one run of lanes, so that even a single point fills a vector.
 class OctaveLanes {
  public:
-  static constexpr int kMostPoints = 32;
+  static constexpr int kMostPoints = 64;
 
   // With scaleRadius, the full octaves multiply the radius by their frequency too.
   OctaveLanes(float levels, bool scaleRadius) {
@@ -103,10 +124,15 @@ class OctaveLanes {
                             float* sums) {
     const int n = static_cast<int>(points.size()), lanes = n * count_;
     Spread(points, radii);
-    int lane = 0;
-    // Sines wait for each other, so it takes several vectors at once to keep the processor busy.
-    for (; lanes - lane > kWide / 2; lane += kWide) Evaluate<kWide>(term, lane);
-    if (lane < lanes) Evaluate<kWide / 2>(term, lane);
+    if constexpr (kIsGasSteps<Term>) {
+      EvaluateInSteps(term, lanes);
+    } else {
+      int lane = 0;
+      // Sines wait for each other, so it takes several vectors at once to keep the processor
+      // busy.
+      for (; lanes - lane > kWide / 2; lane += kWide) Evaluate<kWide>(term, lane);
+      if (lane < lanes) Evaluate<kWide / 2>(term, lane);
+    }
 
     for (int i = 0; i < n; i += kVector) {
       Lanes<kVector> sum = 0;
@@ -152,13 +178,44 @@ class OctaveLanes {
     for (float* column : {x_, y_, z_, radii_, values_}) Store<kWide>(0, column + n * count_);
   }
 
+  template <int kCount>
+  Sample<Lanes<kCount>> LoadSample(int lane) const {
+    return {Load<kCount>(x_ + lane), Load<kCount>(y_ + lane), Load<kCount>(z_ + lane),
+            Load<kCount>(radii_ + lane)};
+  }
+  void Bound(int first, int count) {
+    for (int i = first; i < first + count; ++i)
+      values_[i] = common::AtMost(values_[i], kLargestTerm);
+  }
+
   template <int kCount, class Term>
   void Evaluate(Term term, int lane) {
-    auto value = term(Sample<Lanes<kCount>>{Load<kCount>(x_ + lane), Load<kCount>(y_ + lane),
-                                            Load<kCount>(z_ + lane), Load<kCount>(radii_ + lane)});
-    Store<kCount>(value, values_ + lane);
-    for (int i = lane; i < lane + kCount; ++i)
-      values_[i] = common::AtMost(values_[i], kLargestTerm);
+    Store<kCount>(term(LoadSample<kCount>(lane)), values_ + lane);
+    Bound(lane, kCount);
+  }
+
+  // One step over all lanes before the next keeps few values live at a time, and gives each
+  // step's sines many that they need not wait for: faster than all steps a vector at a time.
+  template <bool kSolid>
+  void EvaluateInSteps(const GasSteps<kSolid>& gas, int lanes) {
+    using Vector = Lanes<kWide>;
+    const Terms& terms = gas.terms;
+    for (int lane = 0; lane < lanes; lane += kWide) {
+      const auto p = LoadSample<kWide>(lane);
+      const Vector liftA = kSolid ? Cos(p.z + terms.g) : 0;
+      const Vector liftB = kSolid ? Sin(p.z + terms.g) : 0;
+      Store<kWide>(terms.GasWaveA(p, liftA), waveA_ + lane);
+      Store<kWide>(terms.GasWaveB(p, liftB), waveB_ + lane);
+    }
+    for (int lane = 0; lane < lanes; lane += kWide) {
+      Store<kWide>(Cos(Load<kWide>(waveA_ + lane)), waveA_ + lane);
+      Store<kWide>(Sin(Load<kWide>(waveB_ + lane)), waveB_ + lane);
+    }
+    for (int lane = 0; lane < lanes; lane += kWide) {
+      const Vector a = Load<kWide>(waveA_ + lane), b = Load<kWide>(waveB_ + lane);
+      Store<kWide>(terms.GasTerm(LoadSample<kWide>(lane), a, b), values_ + lane);
+    }
+    Bound(0, lanes);
   }
 
   struct {
@@ -166,6 +223,8 @@ class OctaveLanes {
   } octaves_[kMaxOctaves];
   int count_ = 0;
   float x_[kCapacity], y_[kCapacity], z_[kCapacity], radii_[kCapacity], values_[kCapacity];
+  // The gas's waves between its steps.
+  float waveA_[kCapacity], waveB_[kCapacity];
 };
 
 template <class Term>
@@ -229,8 +288,8 @@ float FlareGasousNoise(Point3 p, float phase, float levels, float radius) {
 
 void FlareGasousNoise(std::span<const Point3> points, float phase, float levels,
                       std::span<const float> radii, std::span<float> values) {
-  const auto term = [terms = Terms(phase)](const auto& p) { return terms.Gasous(p); };
-  SumOctavesOver(points, FlareGasousLevels(levels), /*scaleRadius=*/false, term, values, radii);
+  SumOctavesOver(points, FlareGasousLevels(levels), /*scaleRadius=*/false,
+                 GasSteps<false>{Terms(phase)}, values, radii);
 }
 
 float GasousNoise3D(Point3 p, float phase, float levels) {
@@ -240,8 +299,7 @@ float GasousNoise3D(Point3 p, float phase, float levels) {
 
 void GasousNoise3D(std::span<const Point3> points, float phase, float levels,
                    std::span<float> values) {
-  const auto term = [terms = Terms(phase)](const auto& p) { return terms.Gasous3D(p); };
-  SumOctavesOver(points, levels, /*scaleRadius=*/false, term, values);
+  SumOctavesOver(points, levels, /*scaleRadius=*/false, GasSteps<true>{Terms(phase)}, values);
 }
 
 }  // namespace norvik
