@@ -43,6 +43,7 @@ class Float4 {
   friend Float4 operator-(Float4 a, Float4 b) { return Float4(a.v_ - b.v_); }
   friend Float4 operator*(Float4 a, Float4 b) { return Float4(a.v_ * b.v_); }
   friend Float4 operator/(Float4 a, Float4 b) { return Float4(a.v_ / b.v_); }
+  friend Float4 operator-(Float4 a) { return Float4(-a.v_); }
   Float4& operator+=(Float4 b) { return *this = *this + b; }
 
   friend Float4 Sqrt(Float4 a) { return Float4(std::experimental::sqrt(a.v_)); }
@@ -110,6 +111,10 @@ struct Point4 {
   Float4 x, y, z;
 };
 
+inline Point4 operator+(const Point4& a, const Point4& b) {
+  return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Point4 operator*(const Point4& a, Float4 s) { return {a.x * s, a.y * s, a.z * s}; }
 inline Point4 operator-(const Point4& a, host::Point3 b) {
   return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
@@ -121,6 +126,13 @@ inline Float4 DotProd(const Point4& a, const Point4& b) {
 }
 inline Float4 DotProd(const Point4& a, host::Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline Float4 DotProd(host::Point3 a, const Point4& b) { return DotProd(b, a); }
+inline Float4 LengthSquared(const Point4& a) { return DotProd(a, a); }
 inline Float4 Length(const Point4& a) { return Sqrt(DotProd(a, a)); }
+// In the order of host::VectorTransform, which makes each lane its equal.
+inline Point4 VectorTransform(const host::Matrix3& m, const Point4& v) {
+  const host::Point3 a = m.GetRow(0), b = m.GetRow(1), c = m.GetRow(2);
+  return {v.x * a.x + v.y * b.x + v.z * c.x, v.x * a.y + v.y * b.y + v.z * c.y,
+          v.x * a.z + v.y * b.z + v.z * c.z};
+}
 
 }  // namespace common

@@ -27,6 +27,12 @@ Point3 ScreenToCameraPoint(const RenderInfo& info, Point2 screen, float z) {
 
 Point2 PixelCentre(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+constexpr int kLanes = 4;
+// Room for every pixel of a row in whole vectors.
+std::size_t InVectors(int width) {
+  return static_cast<std::size_t>((width + kLanes - 1) / kLanes * kLanes);
+}
+
 }  // namespace
 
 RowShader::RowShader(const FieldJob& job)
@@ -36,6 +42,12 @@ RowShader::RowShader(const FieldJob& job)
       row_(job.scene.width),
       pixels_(job.scene.width),
       rays_(job.scene.width),
+      anchorX_(InVectors(job.scene.width)),
+      anchorY_(InVectors(job.scene.width)),
+      anchorZ_(InVectors(job.scene.width)),
+      dirX_(InVectors(job.scene.width)),
+      dirY_(InVectors(job.scene.width)),
+      dirZ_(InVectors(job.scene.width)),
       depthPerUnit_(job.scene.width) {
   shader_.SetGlobalContext(job.context);
   for (const LightBlockers& blockers : job.frame.Blockers()) lights_.push_back(blockers.light);
@@ -86,19 +98,51 @@ void RowShader::AimRays() {
   for (int x = left; x < right; ++x) {
     const Ray toViewer = job_.info.MapScreenToWorldRay(PixelCentre(x, y_), job_.field);
     rays_[x] = {.anchor = toViewer.p, .dir = -toViewer.dir};
+    anchorX_[x] = rays_[x].anchor.x, anchorY_[x] = rays_[x].anchor.y;
+    anchorZ_[x] = rays_[x].anchor.z;
+    dirX_[x] = rays_[x].dir.x, dirY_[x] = rays_[x].dir.y, dirZ_[x] = rays_[x].dir.z;
     depthPerUnit_[x] = VectorTransform(job_.frame.WorldToCam(), rays_[x].dir).z;
   }
 }
 
+[[gnu::always_inline]] inline void RowShader::Meet(const ScreenSquare& square, int x,
+                                                   const RayApproach& approach) {
+  const Hit* hit = shader_.Meet(*square.particle, rays_[x], approach, batch_);
+  if (!hit) return;
+  Landing& landing = landings_[batch_.Size() - 1];
+  Land(*hit, x, landing);
+  // A hidden hit matters only for its depth.
+  if (landing.inFront == 0 && landing.besideEdge == 0 && !job_.affectZ) batch_.DropLast();
+  if (batch_.IsFull()) CompositeBatch();
+}
+
+// Four pixels at a time from the vector that holds the first.
 void RowShader::ShadeParticleRow(const ScreenSquare& square) {
-  for (int x = square.left; x < square.right; ++x) {
-    const Hit* hit = shader_.Meet(*square.particle, rays_[x], batch_);
-    if (!hit) continue;
-    Landing& landing = landings_[batch_.Size() - 1];
-    Land(*hit, x, landing);
-    // A hidden hit matters only for its depth.
-    if (landing.inFront == 0 && landing.besideEdge == 0 && !job_.affectZ) batch_.DropLast();
-    if (batch_.IsFull()) CompositeBatch();
+  using common::Float4;
+  for (int first = square.left / kLanes * kLanes; first < square.right; first += kLanes) {
+    const auto load = [&](const std::vector<float>& column) {
+      return Float4::Load(&column[static_cast<std::size_t>(first)]);
+    };
+    const auto four =
+        FourRayApproach::Of(*square.particle, {load(anchorX_), load(anchorY_), load(anchorZ_)},
+                            {load(dirX_), load(dirY_), load(dirZ_)});
+    alignas(16) float lanes[10][kLanes];
+    int field = 0;
+    for (const Float4& lane : {four.origin.x, four.origin.y, four.origin.z, four.dir.x, four.dir.y,
+                               four.dir.z, four.middle, four.slack, four.half, four.offCentre}) {
+      lane.Store(lanes[field++]);
+    }
+    for (int i = 0; i < kLanes; ++i) {
+      const int x = first + i;
+      if (x < square.left || x >= square.right || !(lanes[7][i] > 0)) continue;
+      Meet(square, x,
+           {{lanes[0][i], lanes[1][i], lanes[2][i]},
+            {lanes[3][i], lanes[4][i], lanes[5][i]},
+            lanes[6][i],
+            lanes[7][i],
+            lanes[8][i],
+            lanes[9][i]});
+    }
   }
 }
 

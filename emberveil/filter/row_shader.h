@@ -51,6 +51,7 @@ class RowShader {
   void ShadowSurfaces();
   void AimRays();
   void ShadeParticleRow(const ScreenSquare& square);
+  void Meet(const ScreenSquare& square, int x, const RayApproach& approach);
   void Land(const Hit& hit, int x, Landing& landing) const;
   void CompositeBatch();
   void Composite(const Hit& hit, const Landing& landing);
@@ -68,6 +69,8 @@ class RowShader {
   std::vector<BMM_Color_64> row_;
   std::vector<Pixel> pixels_;
   std::vector<Segment> rays_;
+  // The same rays by coordinate, four pixels to a vector, so that four are tested at once.
+  std::vector<float> anchorX_, anchorY_, anchorZ_, dirX_, dirY_, dirZ_;
   // Each ray starts at depth 0.
   std::vector<float> depthPerUnit_;
   HitBatch batch_;

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "common/float4.h"
 #include "common/simd_math.h"
 #include "emberveil/shading/cluster_entry.h"
 #include "emberveil/shading/cluster_particle.h"
@@ -21,6 +22,23 @@ struct Segment {
 
   Point3 At(float t) const { return anchor + dir * t; }
 };
+
+// How a ray passes a particle's centre, in the particle's own space: for one ray as floats, or for
+// four at once as Float4s. The steps are the same either way, so each of four rays finds what it
+// would alone.
+template <class T, class V>
+struct Approach {
+  static Approach Of(const ClusterParticle& particle, V anchor, V dir);
+
+  V origin, dir;
+  T middle;  // Where the ray comes closest to the centre.
+  // The squared radius less the squared distance there: positive where the ray meets the sphere.
+  T slack;
+  T half;       // Half the chord, where it does.
+  T offCentre;  // How far off the centre it enters, seen along its direction.
+};
+using RayApproach = Approach<float, Point3>;
+using FourRayApproach = Approach<common::Float4, common::Point4>;
 
 struct Hit {
   const ClusterParticle* particle;
@@ -48,7 +66,11 @@ class HitBatch {
 
   // Adds the hit, not yet painted; null when the segment misses. The batch must not be full, and
   // the segment must outlive the hit.
-  Hit* Add(const ClusterParticle& particle, const Segment& segment);
+  Hit* Add(const ClusterParticle& particle, const Segment& segment) {
+    return Add(particle, segment, RayApproach::Of(particle, segment.anchor, segment.dir));
+  }
+  // The same once the ray's approach is known.
+  Hit* Add(const ClusterParticle& particle, const Segment& segment, const RayApproach& approach);
   void DropLast() { --count_; }
   void Clear() { count_ = 0; }
 
@@ -70,31 +92,51 @@ class HitBatch {
   std::size_t count_ = 0;
 };
 
-inline Hit* HitBatch::Add(const ClusterParticle& particle, const Segment& segment) {
-  // The noise is not sampled nearer than this to the start of a ray.
-  constexpr float kNearestNoise = 10;
+namespace hit_detail {
 
-  Point3 origin = segment.anchor - particle.position, dir = segment.dir;
-  float pace = 1, perPace = 1;  // The direction's squared length, and its reciprocal.
+inline float Sqrt(float x) { return std::sqrt(x); }
+using common::Sqrt;
+
+}  // namespace hit_detail
+
+template <class T, class V>
+[[gnu::always_inline]] inline Approach<T, V> Approach<T, V>::Of(const ClusterParticle& particle,
+                                                                V anchor, V dir) {
+  using hit_detail::Sqrt;
+  V origin = anchor - particle.position;
+  T pace = 1, perPace = 1;  // The direction's squared length, and its reciprocal.
   if (particle.turned) {
     origin = VectorTransform(particle.toLocal, origin);
     dir = VectorTransform(particle.toLocal, dir);
     pace = LengthSquared(dir);
-    perPace = 1 / pace;
+    perPace = T(1) / pace;
   }
 
   // Working from the closest point avoids the cancellation in the usual discriminant.
-  const float middle = -DotProd(origin, dir) * perPace;
-  const float missSquared = LengthSquared(origin + dir * middle);
-  const float slack = particle.radius * particle.radius - missSquared;
+  const T middle = -DotProd(origin, dir) * perPace;
+  const T missSquared = LengthSquared(origin + dir * middle);
+  const T slack = particle.radius * particle.radius - missSquared;
+  // The entry point less its projection on the direction, which is not renormalised: seen along
+  // its length, a stretched particle is thinner.
+  return {origin,
+          dir,
+          middle,
+          slack,
+          Sqrt(slack * perPace),
+          Sqrt(missSquared + slack * (pace - 1) * (pace - 1))};
+}
+
+inline Hit* HitBatch::Add(const ClusterParticle& particle, const Segment& segment,
+                          const RayApproach& approach) {
+  // The noise is not sampled nearer than this to the start of a ray.
+  constexpr float kNearestNoise = 10;
+
+  const auto [origin, dir, middle, slack, half, offCentre] = approach;
   if (!(slack > 0)) return nullptr;
-  const float half = std::sqrt(slack * perPace), far = middle + half;
+  const float far = middle + half;
   if (middle - half > segment.end || far < segment.start) return nullptr;
   if (particle.elongation < -1 && !MeetsBounds(particle, segment)) return nullptr;
 
-  // The entry point less its projection on the direction, which is not renormalised: seen along
-  // its length, a stretched particle is thinner.
-  const float offCentre = std::sqrt(missSquared + slack * (pace - 1) * (pace - 1));
   const float density = particle.radius - offCentre;
   if (!(density > 0)) return nullptr;
 

@@ -24,7 +24,11 @@ class RayShader {
 
   // As HitBatch::Add, but null also for a particle that the scene hides.
   Hit* Meet(const ClusterParticle& particle, const Segment& segment, HitBatch& batch) {
-    Hit* hit = batch.Add(particle, segment);
+    return Meet(particle, segment, RayApproach::Of(particle, segment.anchor, segment.dir), batch);
+  }
+  Hit* Meet(const ClusterParticle& particle, const Segment& segment, const RayApproach& approach,
+            HitBatch& batch) {
+    Hit* hit = batch.Add(particle, segment, approach);
     if (!hit || !particle.entry->testIntersection || !IsHidden(*hit)) return hit;
     batch.DropLast();
     return nullptr;
