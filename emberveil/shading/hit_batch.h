@@ -62,7 +62,7 @@ struct Hit {
 
 class HitBatch {
  public:
-  static constexpr std::size_t kCapacity = 64;
+  static constexpr std::size_t kCapacity = 128;
 
   // Adds the hit, not yet painted; null when the segment misses. The batch must not be full, and
   // the segment must outlive the hit.
