@@ -120,23 +120,36 @@ void SplatRing<Value, N>::Splat(int x, int row, int radius, std::span<const Valu
 template <class Value, int N>
 Span SplatRing<Value, N>::Take(int row) {
   const auto index = [](int x) { return std::size_t(x) * N; };
-  // A dome's sums run on from the row above. Its rows are touched wherever it ends or lies.
-  if (footprint_ == Footprint::Disc) {
-    std::fill(sums_.data() + index(summed_.begin), sums_.data() + index(summed_.end), 0.0);
-  }
   Row taken = std::exchange(rows_[row], {});
-  summed_ = taken.touched;
-  if (summed_.Empty()) return summed_;
-
-  Value* __restrict differences = taken.differences.data();
+  const Span before = std::exchange(summed_, taken.touched);
+  const bool disc = footprint_ == Footprint::Disc;
   double* __restrict sums = sums_.data();
-  std::array<double, N> running{};
-  for (std::size_t i = index(summed_.begin); i < index(summed_.end); i += N) {
-    for (int c = 0; c < N; ++c) {
-      running[c] += std::exchange(differences[i + c], 0);
-      sums[i + c] += running[c];
+  // A disc's sums are those of its own row: what lay outside it before is cleared.
+  if (disc) {
+    const Span kept = Intersection(before, summed_);
+    if (kept.Empty()) {
+      std::fill(sums + index(before.begin), sums + index(before.end), 0.0);
+    } else {
+      std::fill(sums + index(before.begin), sums + index(kept.begin), 0.0);
+      std::fill(sums + index(kept.end), sums + index(before.end), 0.0);
     }
   }
+  if (summed_.Empty()) return summed_;
+
+  const Value* __restrict differences = taken.differences.data();
+  std::array<double, N> running{};
+  const std::size_t begin = index(summed_.begin), end = index(summed_.end);
+  // A dome's sums run on from the row above.
+  if (disc) {
+    for (std::size_t i = begin; i < end; i += N) {
+      for (int c = 0; c < N; ++c) sums[i + c] = 0.0 + (running[c] += differences[i + c]);
+    }
+  } else {
+    for (std::size_t i = begin; i < end; i += N) {
+      for (int c = 0; c < N; ++c) sums[i + c] += running[c] += differences[i + c];
+    }
+  }
+  std::fill(taken.differences.begin() + begin, taken.differences.begin() + end, Value{0});
   spare_.push_back(std::move(taken.differences));
   return summed_;
 }
