@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/simd_math.h"
+
 #include "glintfx/passes/picture.h"
 
 namespace glintfx {
@@ -40,6 +42,8 @@ BlurLayers::BlurLayers(const Bitmap& image, const Field& field, const Defocus& d
       nearLayer_(Footprint::Dome, image.Width(), field),
       source_(image.Width()),
       colors_(image.Width()),
+      blurred_(std::size_t(image.Width()) * 4),
+      channels_(std::size_t(image.Width()) * 4),
       radii_(image.Width()),
       isFar_(image.Width()),
       weighted_(std::size_t(image.Width()) * kValues) {}
@@ -117,10 +121,24 @@ void BlurLayers::Combine(std::span<BMM_Color_64> line) {
     const double farWeight = far[4] + (1 - inFar), nearWeight = near[4] + inFar;
     const double farScale = 1 / (farWeight * nearWeight), nearScale = farScale * farWeight;
     const Lanes<double> blurred = LoadLanes(far) * farScale + LoadLanes(near) * nearScale;
-    colors_[x] = ConvertLanes<float>(blurred);
+    ConvertLanes<float>(blurred).copy_to(&blurred_[std::size_t(x) * 4],
+                                         std::experimental::element_aligned);
   }
-  // In a loop of its own, this need not wait for the division.
-  for (int x = 0; x < std::ssize(line); ++x) line[x] = ToPixelScreened(colors_[x], line[x].a);
+  // ToPixelScreened, in loops over the channels of the whole row, which are vectorised: pixel by
+  // pixel it would cost more than all the sums.
+  const int count = static_cast<int>(line.size()) * 4;
+  float* __restrict v = blurred_.data();
+  for (int i = 0; i < count; ++i) v[i] = common::Clamp(v[i], 0, kFullChannel);
+  for (int x = 0; x < std::ssize(line); ++x) {
+    const float own = line[x].a;
+    v[4 * x + 3] = own + v[4 * x + 3] * (1 - own * (1 / kFullChannel));
+  }
+  std::uint16_t* __restrict out = channels_.data();
+  for (int i = 0; i < count; ++i) {
+    out[i] = static_cast<std::uint16_t>(
+        static_cast<int>(common::Clamp(v[i] + 1.f / 64, 0, kFullChannel)));
+  }
+  for (int x = 0; x < std::ssize(line); ++x, out += 4) line[x] = {out[0], out[1], out[2], out[3]};
 }
 
 }  // namespace glintfx

@@ -42,6 +42,8 @@ class BlurLayers {
   // Of the row at hand.
   std::vector<BMM_Color_64> source_;
   std::vector<Rgba> colors_;
+  std::vector<float> blurred_;
+  std::vector<std::uint16_t> channels_;
   std::vector<float> radii_;
   std::vector<std::uint8_t> isFar_;
   std::vector<double> weighted_;
