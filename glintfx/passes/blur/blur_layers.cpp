@@ -44,6 +44,8 @@ BlurLayers::BlurLayers(const Bitmap& image, const Field& field, const Defocus& d
       colors_(image.Width()),
       blurred_(std::size_t(image.Width()) * 4),
       channels_(std::size_t(image.Width()) * 4),
+      farScales_(image.Width()),
+      nearScales_(image.Width()),
       radii_(image.Width()),
       isFar_(image.Width()),
       weighted_(std::size_t(image.Width()) * kValues) {}
@@ -114,13 +116,22 @@ void BlurLayers::SplatRun(int row, Span run, int radius) {
 }
 
 void BlurLayers::Combine(std::span<BMM_Color_64> line) {
-  for (int x = 0; x < std::ssize(line); ++x) {
-    const double *far = farLayer_.Sums(x), *near = nearLayer_.Sums(x);
+  const int width = static_cast<int>(line.size());
+  // The divisions in a loop of their own are vectorised, and the loop below need not wait for them.
+  const double* __restrict farSums = farLayer_.Sums(0), * __restrict nearSums = nearLayer_.Sums(0);
+  const std::uint8_t* __restrict isFar = isFar_.data();
+  double* __restrict farScales = farScales_.data(), * __restrict nearScales = nearScales_.data();
+  for (int x = 0; x < width; ++x) {
     // In the layer that it is not part of, a pixel counts as black of weight 1.
-    const double inFar = isFar_[x];
-    const double farWeight = far[4] + (1 - inFar), nearWeight = near[4] + inFar;
-    const double farScale = 1 / (farWeight * nearWeight), nearScale = farScale * farWeight;
-    const Lanes<double> blurred = LoadLanes(far) * farScale + LoadLanes(near) * nearScale;
+    const double inFar = isFar[x];
+    const double farWeight = farSums[x * kValues + 4] + (1 - inFar);
+    const double nearWeight = nearSums[x * kValues + 4] + inFar;
+    farScales[x] = 1 / (farWeight * nearWeight);
+    nearScales[x] = farScales[x] * farWeight;
+  }
+  for (int x = 0; x < width; ++x) {
+    const Lanes<double> blurred = LoadLanes(farSums + x * kValues) * farScales[x] +
+                                  LoadLanes(nearSums + x * kValues) * nearScales[x];
     ConvertLanes<float>(blurred).copy_to(&blurred_[std::size_t(x) * 4],
                                          std::experimental::element_aligned);
   }

@@ -44,6 +44,7 @@ class BlurLayers {
   std::vector<Rgba> colors_;
   std::vector<float> blurred_;
   std::vector<std::uint16_t> channels_;
+  std::vector<double> farScales_, nearScales_;
   std::vector<float> radii_;
   std::vector<std::uint8_t> isFar_;
   std::vector<double> weighted_;
