@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <experimental/simd>
 #include <utility>
 
 namespace glintfx {
@@ -136,18 +137,18 @@ Span SplatRing<Value, N>::Take(int row) {
   }
   if (summed_.Empty()) return summed_;
 
+  // A pixel's values as one vector, each summed on its own as in a loop over them.
+  using Pixel = std::experimental::fixed_size_simd<double, N>;
+  using Entered = std::experimental::fixed_size_simd<Value, N>;
+  constexpr auto kUnaligned = std::experimental::element_aligned;
   const Value* __restrict differences = taken.differences.data();
-  std::array<double, N> running{};
+  Pixel running = 0;
   const std::size_t begin = index(summed_.begin), end = index(summed_.end);
   // A dome's sums run on from the row above.
-  if (disc) {
-    for (std::size_t i = begin; i < end; i += N) {
-      for (int c = 0; c < N; ++c) sums[i + c] = 0.0 + (running[c] += differences[i + c]);
-    }
-  } else {
-    for (std::size_t i = begin; i < end; i += N) {
-      for (int c = 0; c < N; ++c) sums[i + c] += running[c] += differences[i + c];
-    }
+  for (std::size_t i = begin; i < end; i += N) {
+    running += std::experimental::static_simd_cast<Pixel>(Entered(differences + i, kUnaligned));
+    const Pixel sum = disc ? 0.0 + running : Pixel(sums + i, kUnaligned) + running;
+    sum.copy_to(sums + i, kUnaligned);
   }
   std::fill(taken.differences.begin() + begin, taken.differences.begin() + end, Value{0});
   spare_.push_back(std::move(taken.differences));
