@@ -139,10 +139,11 @@ void BlurLayers::Combine(std::span<BMM_Color_64> line) {
   // pixel it would cost more than all the sums.
   const int count = static_cast<int>(line.size()) * 4;
   float* __restrict v = blurred_.data();
-  for (int i = 0; i < count; ++i) v[i] = common::Clamp(v[i], 0, kFullChannel);
+  // A colour that is clamped once, with the slack, truncates to the same step.
   for (int x = 0; x < std::ssize(line); ++x) {
     const float own = line[x].a;
-    v[4 * x + 3] = own + v[4 * x + 3] * (1 - own * (1 / kFullChannel));
+    v[4 * x + 3] =
+        own + common::Clamp(v[4 * x + 3], 0, kFullChannel) * (1 - own * (1 / kFullChannel));
   }
   std::uint16_t* __restrict out = channels_.data();
   for (int i = 0; i < count; ++i) {
