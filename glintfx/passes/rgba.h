@@ -45,10 +45,11 @@ inline Rgba NoMoreThan(Rgba color, float high) {
   return color;
 }
 
+// A weighted mean of equal values can land a rounding error below them, and must not lose a step.
+inline constexpr float kRoundingSlack = 1.f / 64;
+
 // Clamps and truncates; NaN gives 0.
 inline BMM_Color_64 ToPixel(Rgba color) {
-  // A weighted mean of equal values can land a rounding error below them, and must not lose a step.
-  constexpr float kRoundingSlack = 1.f / 64;
   const Rgba clamped = NoMoreThan(NoLessThan(color + kRoundingSlack, 0), kFullChannel);
   std::array<std::uint16_t, 4> channels;
   ConvertLanes<int>(clamped).copy_to(channels.data(), std::experimental::element_aligned);

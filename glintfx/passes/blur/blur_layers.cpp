@@ -135,22 +135,21 @@ void BlurLayers::Combine(std::span<BMM_Color_64> line) {
     ConvertLanes<float>(blurred).copy_to(&blurred_[std::size_t(x) * 4],
                                          std::experimental::element_aligned);
   }
-  // ToPixelScreened, in loops over the channels of the whole row, which are vectorised: pixel by
-  // pixel it would cost more than all the sums.
-  const int count = static_cast<int>(line.size()) * 4;
+  // ToPixelScreened for the whole row, in loops over its channels, which are vectorised.
   float* __restrict v = blurred_.data();
-  // A colour that is clamped once, with the slack, truncates to the same step.
-  for (int x = 0; x < std::ssize(line); ++x) {
+  // A colour clamped once, after the slack is added, truncates to the same step as one clamped
+  // twice.
+  for (int x = 0; x < width; ++x) {
     const float own = line[x].a;
     v[4 * x + 3] =
         own + common::Clamp(v[4 * x + 3], 0, kFullChannel) * (1 - own * (1 / kFullChannel));
   }
   std::uint16_t* __restrict out = channels_.data();
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < width * 4; ++i) {
     out[i] = static_cast<std::uint16_t>(
-        static_cast<int>(common::Clamp(v[i] + 1.f / 64, 0, kFullChannel)));
+        static_cast<int>(common::Clamp(v[i] + kRoundingSlack, 0, kFullChannel)));
   }
-  for (int x = 0; x < std::ssize(line); ++x, out += 4) line[x] = {out[0], out[1], out[2], out[3]};
+  for (int x = 0; x < width; ++x, out += 4) line[x] = {out[0], out[1], out[2], out[3]};
 }
 
 }  // namespace glintfx
