@@ -1,5 +1,6 @@
 #include "glintfx/passes/blur/blur_layers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/simd_math.h"
@@ -47,8 +48,10 @@ BlurLayers::BlurLayers(const Bitmap& image, const Field& field, const Defocus& d
       farScales_(image.Width()),
       nearScales_(image.Width()),
       radii_(image.Width()),
-      isFar_(image.Width()),
-      weighted_(std::size_t(image.Width()) * kValues) {}
+      weighted_(std::size_t(image.Width()) * kValues),
+      // A row is read as many rows ahead of its output as a footprint reaches.
+      farSlots_(std::clamp(static_cast<int>(maxRadius_) + 2, 1, std::max(field.rows, 1))),
+      farRows_(std::size_t(image.Width()) * farSlots_) {}
 
 bool BlurLayers::Blur(int row, std::span<BMM_Color_64> line) {
   const int reach = static_cast<int>(maxRadius_) + 1;
@@ -57,8 +60,7 @@ bool BlurLayers::Blur(int row, std::span<BMM_Color_64> line) {
   }
   farLayer_.Take(row);
   nearLayer_.Take(row);
-  defocus_.Layers(ChannelLine(image_.Channels().z, image_, field_.Line(row)), isFar_);
-  Combine(line);
+  Combine(line, IsFar(row));
   return true;
 }
 
@@ -70,7 +72,8 @@ bool BlurLayers::SplatRow(int row, int outputRow) {
   // The distance from the centre is that of the row being put out, not of the one being read.
   const float offCentre = static_cast<float>(outputRow - field_.rows / 2) * field_.verticalScale;
   const std::span<const float> z = ChannelLine(image_.Channels().z, image_, y);
-  defocus_.Layers(z, isFar_);
+  const std::span<std::uint8_t> isFar = IsFar(row);
+  defocus_.Layers(z, isFar);
   defocus_.Amounts(z, offCentre, radii_);
   for (float& radius : radii_) radius *= maxRadius_;
 
@@ -78,11 +81,11 @@ bool BlurLayers::SplatRow(int row, int outputRow) {
     run = {run.end, run.end + 1};
     const int whole = static_cast<int>(radii_[run.begin]);
     while (run.end < width && static_cast<int>(radii_[run.end]) == whole &&
-           isFar_[run.end] == isFar_[run.begin]) {
+           isFar[run.end] == isFar[run.begin]) {
       ++run.end;
     }
-    SplatRun(row, run, whole);
-    SplatRun(row, run, whole + 1);
+    SplatRun(row, run, whole, isFar[run.begin]);
+    SplatRun(row, run, whole + 1, isFar[run.begin]);
   }
   return true;
 }
@@ -97,12 +100,11 @@ void BlurLayers::ReadColors(int y) {
 }
 
 // A pixel is shared between the two whole radii around its own.
-void BlurLayers::SplatRun(int row, Span run, int radius) {
+void BlurLayers::SplatRun(int row, Span run, int radius, bool far) {
   const std::span<const float> radii = std::span(radii_).subspan(run.begin, run.Length());
   const auto share = [radius](float own) { return 1 - std::abs(double{own} - radius); };
   if (std::ranges::none_of(radii, [&](float own) { return share(own) > 0; })) return;
 
-  const bool far = isFar_[run.begin];
   const double fullWeight = far ? FarWeight(radius) : NearWeight(radius);
   const Rgba* color = &colors_[run.begin];
   double* out = weighted_.data();
@@ -115,11 +117,16 @@ void BlurLayers::SplatRun(int row, Span run, int radius) {
   (far ? farLayer_ : nearLayer_).Splat(run.begin, row, radius, {weighted_.data(), out});
 }
 
-void BlurLayers::Combine(std::span<BMM_Color_64> line) {
+std::span<std::uint8_t> BlurLayers::IsFar(int row) {
+  const std::size_t width = image_.Width();
+  return std::span(farRows_).subspan(std::size_t(row % farSlots_) * width, width);
+}
+
+void BlurLayers::Combine(std::span<BMM_Color_64> line, std::span<const std::uint8_t> far) {
   const int width = static_cast<int>(line.size());
   // The divisions in a loop of their own are vectorised, and the loop below need not wait for them.
   const double* __restrict farSums = farLayer_.Sums(0), * __restrict nearSums = nearLayer_.Sums(0);
-  const std::uint8_t* __restrict isFar = isFar_.data();
+  const std::uint8_t* __restrict isFar = far.data();
   double* __restrict farScales = farScales_.data(), * __restrict nearScales = nearScales_.data();
   for (int x = 0; x < width; ++x) {
     // In the layer that it is not part of, a pixel counts as black of weight 1.

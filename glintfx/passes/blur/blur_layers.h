@@ -26,8 +26,10 @@ class BlurLayers {
 
   bool SplatRow(int row, int outputRow);
   void ReadColors(int y);
-  void SplatRun(int row, Span run, int radius);
-  void Combine(std::span<BMM_Color_64> line);
+  void SplatRun(int row, Span run, int radius, bool far);
+  // Of the rows between the one put out and the last one read.
+  std::span<std::uint8_t> IsFar(int row);
+  void Combine(std::span<BMM_Color_64> line, std::span<const std::uint8_t> far);
 
   const Bitmap& image_;
   Field field_;
@@ -46,8 +48,11 @@ class BlurLayers {
   std::vector<std::uint16_t> channels_;
   std::vector<double> farScales_, nearScales_;
   std::vector<float> radii_;
-  std::vector<std::uint8_t> isFar_;
   std::vector<double> weighted_;
+
+  // 1 for what lies behind the focus, for each row in reach.
+  int farSlots_;
+  std::vector<std::uint8_t> farRows_;
 };
 
 }  // namespace glintfx
