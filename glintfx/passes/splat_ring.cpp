@@ -95,7 +95,12 @@ template <class Value, int N>
 void SplatRing<Value, N>::Splat(int x, int row, int radius, std::span<const Value> pixels) {
   const int length = static_cast<int>(pixels.size() / N);
   const auto pixel = [&](int i) { return pixels.data() + std::size_t(i) * N; };
-  const auto same = [&](int i, int j) { return std::equal(pixel(i), pixel(i) + N, pixel(j)); };
+  // Without stopping early, one branch for the pixel rather than one for each value.
+  const auto same = [&](int i, int j) {
+    bool equal = true;
+    for (int c = 0; c < N; ++c) equal &= pixel(i)[c] == pixel(j)[c];
+    return equal;
+  };
   const auto splat = [&](int begin, int end, bool flat) {
     if (begin < end) SplatStretch({x + begin, end - begin, pixel(begin), flat}, row, radius);
   };
