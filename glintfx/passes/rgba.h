@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <experimental/simd>
 
+#include "common/simd_math.h"
 #include "glintfx/namespace.h"
 #include "host/sdk/color.h"
 
@@ -56,12 +57,17 @@ inline BMM_Color_64 ToPixel(Rgba color) {
   return std::bit_cast<BMM_Color_64>(channels);
 }
 
-// The same, with the alpha laid over the pixel's own like two screens.
+// A computed alpha laid over the pixel's own like two screens. Clamping before the screen keeps an
+// opaque pixel opaque, whatever was computed.
+inline float ScreenedAlpha(float alpha, float own) {
+  return own + common::Clamp(alpha, 0, kFullChannel) * (1 - own * (1 / kFullChannel));
+}
+
+// ToPixel, with the alpha screened over the pixel's own.
 inline BMM_Color_64 ToPixelScreened(Rgba color, std::uint16_t ownAlpha) {
-  const float own = ownAlpha;
-  // Clamping before the screen keeps an opaque pixel opaque, whatever was computed.
-  const Rgba clamped = NoMoreThan(NoLessThan(color, 0), kFullChannel);
-  return ToPixel(MakeRgba(kBlack, own) + clamped * MakeRgba(kWhite, 1 - own * (1 / kFullChannel)));
+  Rgba clamped = NoMoreThan(NoLessThan(color, 0), kFullChannel);
+  clamped[3] = ScreenedAlpha(color[3], ownAlpha);
+  return ToPixel(clamped);
 }
 
 }  // namespace glintfx

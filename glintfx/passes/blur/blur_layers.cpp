@@ -146,11 +146,7 @@ void BlurLayers::Combine(std::span<BMM_Color_64> line, std::span<const std::uint
   float* __restrict v = blurred_.data();
   // A colour clamped once, after the slack is added, truncates to the same step as one clamped
   // twice.
-  for (int x = 0; x < width; ++x) {
-    const float own = line[x].a;
-    v[4 * x + 3] =
-        own + common::Clamp(v[4 * x + 3], 0, kFullChannel) * (1 - own * (1 / kFullChannel));
-  }
+  for (int x = 0; x < width; ++x) v[4 * x + 3] = ScreenedAlpha(v[4 * x + 3], line[x].a);
   std::uint16_t* __restrict out = channels_.data();
   for (int i = 0; i < width * 4; ++i) {
     out[i] = static_cast<std::uint16_t>(
