@@ -36,11 +36,12 @@ Budget TwiceTheRadius(const std::string& scene, const char* step, const char* no
 
 double RendererAlone() { return Yardsticks(StepOf("glow", kScene, &LoadedScene::RemoveEffects)); }
 
-double ClusterFilterSpeedUp() {
+// How many times as fast as on one thread the cluster filter is on some.
+std::function<double()> ClusterFilterSpeedUp(int threads) {
   const auto on = [](int threads) {
     return [=] { return LoadedScene("cluster-filter").Render(threads).Step("Emberveil"); };
   };
-  return Ratio(on(1), on(4));
+  return [=] { return Ratio(on(1), on(threads)); };
 }
 
 // A grid of particles across the view, each moving its own way by up to some 40 pixels a frame.
@@ -59,21 +60,22 @@ double MotionBlurOfAThousandParticles() {
 
 const Budgets kRows = {
     {"renderer", AtMost(80, "yardsticks"), RendererAlone},
-    Stage("flare-default", "Lens Flare", 6),
-    Stage("flare-particles", "Lens Flare", 12),
-    Stage("blur", "Distance Blur", 10),
-    Stage("glow", "Glow", 5),
-    Stage("edges", "Glow Edges", 4),
-    Stage("motion", "Motion Blur", 3),
-    Stage("cluster-filter", "Emberveil", 40),
-    Shading("cluster-atmos", 70),
-    Shading("cluster-sparks", 35),
-    Shading("light-object", 190),
-    Shading("light-particles", 160),
+    Stage("flare-default", "Lens Flare", 3),
+    Stage("flare-particles", "Lens Flare", 4.5),
+    Stage("blur", "Distance Blur", 5.4),
+    Stage("glow", "Glow", 2.7),
+    Stage("edges", "Glow Edges", 1.7),
+    Stage("motion", "Motion Blur", 0.75),
+    Stage("cluster-filter", "Emberveil", 20),
+    Shading("cluster-atmos", 40),
+    Shading("cluster-sparks", 20),
+    Shading("light-object", 150),
+    Shading("light-particles", 125),
 
     TwiceTheRadius("blur", "Distance Blur", "Lens", R"({"Blur": 2})"),
     TwiceTheRadius("glow", "Glow", "Halo", R"({"Max Size": 0.1})"),
-    {"cluster-filter/four-threads", AtLeast(3.2, "times"), ClusterFilterSpeedUp},
+    {"cluster-filter/four-threads", AtLeast(3.6, "times"), ClusterFilterSpeedUp(4)},
+    {"cluster-filter/eight-threads", AtLeast(6.5, "times"), ClusterFilterSpeedUp(8)},
 
     Memory("flare-default"),
     Memory("flare-particles"),
