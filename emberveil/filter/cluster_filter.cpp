@@ -75,6 +75,9 @@ FieldResult RenderField(Bitmap& bitmap, int field, const RenderSwitches& switche
                .squares = {frame->DepthList(), bitmap, info, field},
                .scene = {bitmap.Width(), bitmap.Height(),
                          switches.affectZ ? savedDepth : channels.z, channels.coverage}};
+  if (frame->ShadowsSurfaces() && !channels.renderID.empty()) {
+    job.refusers = ShadowRefusers::Ask(*GetCOREInterface());
+  }
   if (auto* capture = dynamic_cast<VPostAtmos*>(FindAtmosphereByClass(kVPostAtmosClass.id))) {
     job.context = capture->CapturedContext();
     if (capture->CapturedDepth().size() == channels.z.size()) {

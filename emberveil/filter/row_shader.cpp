@@ -35,6 +35,15 @@ std::size_t InVectors(int width) {
 
 }  // namespace
 
+ShadowRefusers ShadowRefusers::Ask(const Interface& host) {
+  ShadowRefusers refusers;
+  for (std::size_t id = 0; id < refusers.refuses_.size(); ++id) {
+    const INode* node = host.GetINodeFromRenderID(static_cast<int>(id));
+    refusers.refuses_[id] = node && !node->RcvShadows();
+  }
+  return refusers;
+}
+
 RowShader::RowShader(const FieldJob& job)
     : job_(job),
       sc_(job.info, job.field),
@@ -78,10 +87,7 @@ void RowShader::ShadowSurfaces() {
   for (int x = 0; x < job_.scene.width; ++x) {
     const float depth = job_.scene.depth[Index(x)];
     if (IsEmptyDepth(depth)) continue;
-    if (!renderIDs.empty()) {
-      const INode* node = GetCOREInterface()->GetINodeFromRenderID(renderIDs[Index(x)]);
-      if (node && !node->RcvShadows()) continue;
-    }
+    if (!renderIDs.empty() && job_.refusers.Refuses(renderIDs[Index(x)])) continue;
     Color left = kWhite;
     const Point3 point = ScreenToCameraPoint(job_.info, PixelCentre(x, y_), depth);
     if (shader_.SurfaceShadow(point, lights_, left) && left != kWhite) Touch(x).color *= left;
@@ -126,22 +132,10 @@ void RowShader::ShadeParticleRow(const ScreenSquare& square) {
     const auto four =
         FourRayApproach::Of(*square.particle, {load(anchorX_), load(anchorY_), load(anchorZ_)},
                             {load(dirX_), load(dirY_), load(dirZ_)});
-    alignas(16) float lanes[10][kLanes];
-    int field = 0;
-    for (const Float4& lane : {four.origin.x, four.origin.y, four.origin.z, four.dir.x, four.dir.y,
-                               four.dir.z, four.middle, four.slack, four.half, four.offCentre}) {
-      lane.Store(lanes[field++]);
-    }
+    const FourApproachLanes lanes(four);
     for (int i = 0; i < kLanes; ++i) {
       const int x = first + i;
-      if (x < square.left || x >= square.right || !(lanes[7][i] > 0)) continue;
-      Meet(square, x,
-           {{lanes[0][i], lanes[1][i], lanes[2][i]},
-            {lanes[3][i], lanes[4][i], lanes[5][i]},
-            lanes[6][i],
-            lanes[7][i],
-            lanes[8][i],
-            lanes[9][i]});
+      if (x >= square.left && x < square.right && lanes.Meets(i)) Meet(square, x, lanes[i]);
     }
   }
 }

@@ -1,6 +1,7 @@
 // Draws the clusters and their shadows into the rows of a finished picture.
 #pragma once
 
+#include <bitset>
 #include <vector>
 
 #include "emberveil/filter/edge_depth.h"
@@ -8,6 +9,20 @@
 #include "emberveil/shading/ray_shader.h"
 
 namespace emberveil {
+
+// Which render ids name a node that takes no shadows from the clusters, asked of the host once a
+// field rather than by each worker for each pixel.
+class ShadowRefusers {
+ public:
+  // Nobody refuses.
+  ShadowRefusers() = default;
+  static ShadowRefusers Ask(const Interface& host);
+
+  bool Refuses(std::uint16_t renderID) const { return refuses_[renderID]; }
+
+ private:
+  std::bitset<std::size_t{1} << 16> refuses_;
+};
 
 // What all workers on one field share. Each writes only its own rows of the bitmap and its
 // channels.
@@ -21,6 +36,8 @@ struct FieldJob {
   ScreenSquares squares;
   // The scene's depths as they were before the field.
   DepthAndCoverage scene;
+  // Of the surfaces that the clusters shadow.
+  ShadowRefusers refusers;
   // Either may be missing.
   std::span<const float> capturedDepth;
   const RenderGlobalContext* context;

@@ -40,6 +40,41 @@ struct Approach {
 using RayApproach = Approach<float, Point3>;
 using FourRayApproach = Approach<common::Float4, common::Point4>;
 
+// Four rays' approaches, laid out to be read one ray at a time.
+class FourApproachLanes {
+ public:
+  explicit FourApproachLanes(const FourRayApproach& four);
+
+  bool Meets(int lane) const { return slack_[lane] > 0; }
+  RayApproach operator[](int lane) const {
+    return {.origin = origin_.At(lane),
+            .dir = dir_.At(lane),
+            .middle = middle_[lane],
+            .slack = slack_[lane],
+            .half = half_[lane],
+            .offCentre = offCentre_[lane]};
+  }
+
+ private:
+  using Lane = std::array<float, 4>;
+  struct PointLanes {
+    alignas(16) Lane x;
+    alignas(16) Lane y;
+    alignas(16) Lane z;
+
+    void Store(const common::Point4& p) {
+      p.x.Store(x.data()), p.y.Store(y.data()), p.z.Store(z.data());
+    }
+    Point3 At(int lane) const { return {x[lane], y[lane], z[lane]}; }
+  };
+
+  PointLanes origin_, dir_;
+  alignas(16) Lane middle_;
+  alignas(16) Lane slack_;
+  alignas(16) Lane half_;
+  alignas(16) Lane offCentre_;
+};
+
 struct Hit {
   const ClusterParticle* particle;
   const Segment* segment;
@@ -126,21 +161,30 @@ template <class T, class V>
           Sqrt(missSquared + slack * (pace - 1) * (pace - 1))};
 }
 
+inline FourApproachLanes::FourApproachLanes(const FourRayApproach& four) {
+  origin_.Store(four.origin);
+  dir_.Store(four.dir);
+  four.middle.Store(middle_.data());
+  four.slack.Store(slack_.data());
+  four.half.Store(half_.data());
+  four.offCentre.Store(offCentre_.data());
+}
+
 inline Hit* HitBatch::Add(const ClusterParticle& particle, const Segment& segment,
                           const RayApproach& approach) {
   // The noise is not sampled nearer than this to the start of a ray.
   constexpr float kNearestNoise = 10;
 
-  const auto [origin, dir, middle, slack, half, offCentre] = approach;
-  if (!(slack > 0)) return nullptr;
-  const float far = middle + half;
-  if (middle - half > segment.end || far < segment.start) return nullptr;
+  if (!(approach.slack > 0)) return nullptr;
+  const float far = approach.middle + approach.half;
+  if (approach.middle - approach.half > segment.end || far < segment.start) return nullptr;
   if (particle.elongation < -1 && !MeetsBounds(particle, segment)) return nullptr;
 
-  const float density = particle.radius - offCentre;
+  const float density = particle.radius - approach.offCentre;
   if (!(density > 0)) return nullptr;
 
-  const float near = common::AtLeast(middle - half, segment.start), chord = far - near;
+  const float near = common::AtLeast(approach.middle - approach.half, segment.start);
+  const float chord = far - near;
   const float coverage = far <= segment.end ? 1 : common::Saturate((segment.end - near) / chord);
   const ClusterEntry& entry = *particle.entry;
   Hit& hit = hits_[count_];
@@ -148,13 +192,14 @@ inline Hit* HitBatch::Add(const ClusterParticle& particle, const Segment& segmen
   hit.segment = &segment;
   hit.entry = near;
   hit.chord = chord;
-  hit.rim = offCentre / particle.radius;
+  hit.rim = approach.offCentre / particle.radius;
   hit.weight = coverage * common::AtMost(density, 1) * entry.visibility;
 
   if (entry.fractal) {
     const float sampled = common::AtLeast(near, segment.start + kNearestNoise);
-    const Point3 point =
-        entry.fractal->staticPosition ? hit.Point() : origin + dir * sampled - particle.noiseOffset;
+    const Point3 point = entry.fractal->staticPosition
+                             ? hit.Point()
+                             : approach.origin + approach.dir * sampled - particle.noiseOffset;
     noisePoints_[count_] = point * entry.fractal->noiseScale;
   }
   ++count_;
