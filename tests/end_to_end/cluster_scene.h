@@ -5,16 +5,23 @@
 
 #include <string>
 
+#include "emberveil/cluster/cluster_params.h"
 #include "host/sdk/color.h"
 
 namespace test {
+
+// "Use Emitter-Distance Effects" names two switches of one group, so these two go by their ids.
+inline const std::string kDistanceSwitch =
+    '"' + std::to_string(static_cast<int>(emberveil::ClusterParam::UseDistanceEffects)) + '"';
+inline const std::string kRadialSwitch =
+    '"' + std::to_string(static_cast<int>(emberveil::ClusterParam::UseRadialEffects)) + '"';
 
 inline constexpr host::Color kBallColor{0.8f, 0.4f, 0.2f}, kSkyColor{0.1f, 0.2f, 0.6f};
 
 // The texts are pieces of JSON; all but the first start with their comma.
 struct ClusterScene {
   std::string particles = R"({"position": [0, 0, 0], "velocity": [0, 0, 0.01], "age": 2400})";
-  std::string params;    // Set after those of the plain ball. A name there cannot come again here.
+  std::string params;    // Set after those of the plain ball, which name their groups.
   std::string helper;    // Further keys of the helper's node, which is called "Cluster".
   std::string nodes;     // Further nodes.
   std::string settings;  // Further top-level keys.
@@ -22,10 +29,10 @@ struct ClusterScene {
   bool antialias = false;
 
   std::string ForFilter() const {
-    return Describe(R"("55": true, "54": false)",
+    return Describe(R"("Use for VideoPost": true, "Use for Atmospheric": false)",
                     R"([{"class": "Emberveil", "params": )" + switches + "}]");
   }
-  std::string ForAtmospheric() const { return Describe(R"("54": true)", "[]"); }
+  std::string ForAtmospheric() const { return Describe(R"("Use for Atmospheric": true)", "[]"); }
 
  private:
   std::string Describe(const std::string& driver, const std::string& filters) const {
@@ -35,8 +42,9 @@ struct ClusterScene {
       {"name": "Puffs", "class": "Points", "position": [30, 0, -40], "particles": [)" +
            particles + R"(]},
       {"name": "Cluster", "class": "Emberveil", "parent": "Puffs")" +
-           helper + R"(, "params": {"3": 20, "6": false, "32": false,
-       "5": {"color": [[0, [0.8, 0.4, 0.2]]], "alpha": [[0, 0.5]]}, )" +
+           helper + R"(, "params": {"Globals/Particle Radius": 20,
+       "Globals/Use Age-Effects": false, "Fractal Tempest/Use FractalTempest": false,
+       "Globals/Particle Gradient": {"color": [[0, [0.8, 0.4, 0.2]]], "alpha": [[0, 0.5]]}, )" +
            driver + params + "}}" + nodes + "]}";
   }
 };

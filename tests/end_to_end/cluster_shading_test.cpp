@@ -96,18 +96,25 @@ TEST(ClusterShading, CompositesABall) {
 TEST(ClusterShading, FadesAndTintsByAgeAndDistance) {
   const std::string toGreen = R"({"color": [[0, [0, 1, 0]]], "alpha": [[0, 1], [1, 0]]})";
   const std::string rising = R"({"alpha": [[0, 0], [1, 1]]})";
-  const std::string age = R"(, "Use Age-Effects": true, "8": )" + toGreen + R"(, "33": )" + rising;
-  const std::string distance =
-      R"(, "9": true, "29": 0, "34": 100, "10": )" + toGreen + R"(, "35": )" + rising;
-  const std::string radial =
-      R"(, "36": true, "30": 0, "37": 100, "11": )" + toGreen + R"(, "38": )" + rising;
+  const std::string age = R"(, "Use Age-Effects": true, "Life Gradient": )" + toGreen +
+                          R"(, "Color Mix Gradient": )" + rising;
+  const std::string distance = ", " + kDistanceSwitch +
+                               R"(: true, "Near Range Distance": 0, "Far Range Distance": 100,
+                                  "Distance Gradient": )" +
+                               toGreen + R"(, "Distance ColorMix": )" + rising;
+  const std::string radial = ", " + kRadialSwitch +
+                             R"(: true, "Near Range Radial Distance": 0,
+                                "Far Range Radial Distance": 100, "Radial Distance Gradient": )" +
+                             toGreen + R"(, "Radial Distance ColorMix": )" + rising;
   const auto at = [](float f) { return Over(Over(kGreen, f, kBallColor), 0.5f * (1 - f)); };
   ExpectFromBothDrivers({
       {"age", {.params = age}, at(0.5f)},
       {"distance", {.params = distance}, at(0.5f)},
       {"plane", {.params = distance + R"(, "Use Emitter-Plane": true)"}, at(0.4f)},
       {"radial", {.params = radial}, at(0.3f)},
-      {"radial about x", {.params = radial + R"(, "63": 0)"}, at(0.4f)},
+      {"radial about x",
+       {.params = radial + R"(, "Radial Distance Emitter Direction": 0)"},
+       at(0.4f)},
       {"all three", {.params = age + distance + radial}, at(1 - 0.5f * 0.5f * 0.7f)},
   });
 }
@@ -187,9 +194,10 @@ TEST(ClusterShading, StaysFiniteWithAnyValues) {
   host.Describe(ClusterScene{
       .particles = R"({"position": [0, 0, 0], "velocity": [0, 0.1, 0], "age": 900},
                       {"position": [5, 9, 3], "velocity": [1e9, 0, 0]}, {"position": [0, 0, 1e9]})",
-      .params =
-          R"(, "Use FractalTempest": true, "Use Age-Effects": true, "9": true, "36": true, "46": true,
-                   "41": true, "49": 1, "50": true)"}
+      .params = R"(, "Use FractalTempest": true, "Use Age-Effects": true, )" + kDistanceSwitch +
+                ": true, " + kRadialSwitch + R"(: true, "Use Particle Rotation": true,
+                   "Use Light-Illumination": true, "Illumination-Mode": 1,
+                   "Use Darken Opacity": true)"}
                     .ForAtmospheric());
   auto& block = *static_cast<IParamBlock*>(host.NodeNamed("Cluster").GetObjectRef()->SubAnim(0));
   Atmospheric& atmospheric = *host.core.GetAtmospheric(0);

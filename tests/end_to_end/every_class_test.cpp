@@ -47,8 +47,9 @@ const std::string kLensQueue = R"([{"class": "NVKLensIMF", "config": {"autoFlare
     "autoHighlightScope": 1, "autoGlowScope": 1, "distanceBlurScope": 1, "viewName": "Put"}}])";
 // A cluster on the particles that both of its drivers draw.
 const std::string kCluster = R"(,
-    {"name": "Cluster", "class": "Emberveil", "parent": "Puffs", "params": {"3": 20, "6": false,
-     "32": false, "54": true, "55": true}})";
+    {"name": "Cluster", "class": "Emberveil", "parent": "Puffs", "params": {
+     "Particle Radius": 20, "Use Age-Effects": false, "Use FractalTempest": false,
+     "Use for Atmospheric": true, "Use for VideoPost": true}})";
 
 const std::string kFlare = R"(,
     {"name": "Flare", "class": "Lensflare", "parent": "Sun"})";

@@ -33,7 +33,8 @@ constexpr const char* kTwoWalls = R"({"size": [96, 72], "antialias": false,
      "params": {"Use Color": true, "Color": [0, 0.5, 1], "Angle": 170}},
     {"name": "Puffs", "class": "Points", "particles": [{"position": [0, 0, -40]}]},
     {"name": "Cluster", "class": "Emberveil", "parent": "Puffs",
-     "params": {"3": 12, "Use Light-Illumination": true, "54": true}}]})";
+     "params": {"Particle Radius": 12, "Use Light-Illumination": true,
+                "Use for Atmospheric": true}}]})";
 
 TEST(LightsInFiles, KeepTheirListsAndWhatHangsFromThemWhenSavedAndLoaded) {
   RealHost host;
