@@ -85,19 +85,68 @@ TEST_F(ClusterFilterThreads, ShowTheBallPastAnAntialiasedEdgeAsTheAtmosphericDoe
   const Bitmap captured = host.Render();
   Filter(guessed);
 
-  int edges = 0, wellGuessed = 0;
+  int edges = 0;
   for (int y = 20; y < 29; ++y) {
     for (int x = 28; x < 37; ++x) {
       const int coverage = captured.Channels().coverage[y * 64 + x];
       if (coverage == 0 || coverage == 255) continue;
       ++edges;
       EXPECT_NEAR(PixelAt(captured, x, y).b, PixelAt(expected, x, y).b, 600) << x << " " << y;
-      wellGuessed += std::abs(PixelAt(guessed, x, y).b - PixelAt(expected, x, y).b) < 600;
     }
   }
   EXPECT_GT(edges, 8);
-  // Where coverage falls toward the bar, the guess is the bar's own depth.
-  EXPECT_GT(wellGuessed, edges / 3);
+}
+
+// The slanted bar alone before the ball, with the sky behind both. Where the bar covers a share cf
+// of a pixel, the ball shows in the rest: P + (1 - cf) a (C - bg), with the ball's colour C and
+// opacity a, and bg the colour behind the bar; alpha becomes min(1, alpha + a).
+TEST_F(ClusterFilterThreads, CompositeTheBallIntoTheUncoveredShareOfAnEdgePixel) {
+  const ClusterScene scene{.nodes = R"(,
+    {"name": "Bar", "class": "Box", "size": [200, 2, 12], "position": [0, -40, 0],
+     "rotation": [0, 20, 0], "material": {"diffuse": [0, 1, 0], "selfIllumination": 1}})",
+                           .antialias = true};
+  const Bitmap bare = RenderBare(scene);
+  const Bitmap captured = host.Render();
+  Bitmap guessed = bare;
+  Filter(guessed);
+
+  constexpr float kOpacity = 0.5f, kWord = 65535;
+  int edges = 0, composited = 0;
+  // Where the ball is evenly dense: 6 pixels are 16 units at its distance, and its radius is 20.
+  for (int y = 18; y <= 30; ++y) {
+    for (int x = 26; x <= 38; ++x) {
+      if ((x - 32) * (x - 32) + (y - 24) * (y - 24) > 36) continue;
+      const std::size_t i = y * 64 + x;
+      const int coverage = bare.Channels().coverage[i];
+      if (coverage == 0 || coverage == 255) continue;
+      ++edges;
+      const BMM_Color_64 before = PixelAt(bare, x, y);
+      const Color24 behind = bare.Channels().background[i];
+      const float share = kOpacity * (1 - coverage / 255.f);
+      const Color shown =
+          Color{before.r / kWord, before.g / kWord, before.b / kWord} +
+          share * (kBallColor - Color{behind.r / 255.f, behind.g / 255.f, behind.b / 255.f});
+      const BMM_Color_64 expected = {static_cast<std::uint16_t>(std::lround(shown.r * kWord)),
+                                     static_cast<std::uint16_t>(std::lround(shown.g * kWord)),
+                                     static_cast<std::uint16_t>(std::lround(shown.b * kWord)),
+                                     static_cast<std::uint16_t>(std::lround(
+                                         std::min(1.f, before.a / kWord + kOpacity) * kWord))};
+      const auto expectPixel = [&](const BMM_Color_64& actual, const BMM_Color_64& wanted) {
+        EXPECT_NEAR(actual.r, wanted.r, 2) << x << " " << y;
+        EXPECT_NEAR(actual.g, wanted.g, 2) << x << " " << y;
+        EXPECT_NEAR(actual.b, wanted.b, 2) << x << " " << y;
+        EXPECT_NEAR(actual.a, wanted.a, 2) << x << " " << y;
+      };
+      expectPixel(PixelAt(captured, x, y), expected);
+      // Without the captured depth, what lies behind is guessed from the neighbours: the sky, or
+      // the bar itself, which leaves the pixel as it was.
+      const bool sawSky = std::abs(PixelAt(guessed, x, y).a - expected.a) <= 2;
+      composited += sawSky;
+      expectPixel(PixelAt(guessed, x, y), sawSky ? expected : before);
+    }
+  }
+  EXPECT_GT(edges, 8);
+  EXPECT_GT(composited, 0);
 }
 
 TEST_F(ClusterFilterThreads, WriteAlphaAndDepthOnRequestAndTouchNothingElse) {

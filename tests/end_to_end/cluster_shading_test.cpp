@@ -143,8 +143,9 @@ TEST(ClusterShading, LightsAndShadowsItself) {
 }
 
 // The ball is out of the way, between a light and the middle of a white wall.
-ClusterScene ShadowScene(const std::string& light, const std::string& params = "") {
-  return {.particles = R"({"position": [0, -30, 40]})",
+ClusterScene ShadowScene(const std::string& light, const std::string& params = "",
+                         const std::string& particles = R"({"position": [0, -30, 40]})") {
+  return {.particles = particles,
           .params = R"(, "Cast Shadows": true)" + params,
           .nodes = Wall(0, R"("diffuse": [1, 1, 1])") +
                    R"(, {"name": "Lamp", "position": [0, -300, 400], "shadows": true, )" + light +
@@ -162,6 +163,17 @@ TEST(ClusterShading, CastsShadows) {
       {"bright", ShadowScene(kOmni, R"(, "Shadow Brightness": 0.5)"), kLitWall * 0.75f},
       {"tinted", ShadowScene(kOmni, R"(, "Shadow Color Filter": true)"),
        kLitWall * kBallColor * 0.5f},
+      // The ball stops a quarter of the light and holds a quarter of its colour, k = (0.2, 0.1,
+      // 0.05): k + (1 - min k)(1 - 2 x 0.25).
+      {"tinted and thin",
+       ShadowScene(kOmni, R"(, "Shadow Color Filter": true, "Shadow Brightness": 0.5)"),
+       kLitWall * Color{0.675f, 0.575f, 0.525f}},
+      // Two balls on the ray, each stopping 0.3: 0.6 in all and k = 0.51 x kBallColor, so
+      // k - 2 (0.6 - 0.5) max k.
+      {"tinted by two",
+       ShadowScene(kOmni, R"(, "Shadow Color Filter": true, "Shadow Brightness": 0.4)",
+                   R"({"position": [0, -30, 40]}, {"position": [0, -18, 24]})"),
+       kLitWall * Color{0.3264f, 0.1224f, 0.0204f}},
   });
 }
 
