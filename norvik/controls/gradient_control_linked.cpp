@@ -1,8 +1,6 @@
 // The fields that a dialog links to the control, which show and edit its one selected key.
 #include "norvik/controls/gradient_control_impl.h"
 
-#include <limits>
-
 namespace norvik::gradient_control {
 namespace {
 
@@ -16,9 +14,9 @@ void SetFromSwatch(GradientAlphaNode& key, ColorRef c) {
   key.value = LargestChannel(c) * key.multiplier;
 }
 // In double: from the least multiplier to a large one the factor overflows a float, and a black
-// channel would become 0 times infinity.
+// channel would become 0 times infinity. The result is held as a loaded key's value is.
 float Scaled(float c, double factor) {
-  constexpr double kLargest = std::numeric_limits<float>::max();
+  constexpr double kLargest = kGradientValueLimit;
   return static_cast<float>(std::clamp(c * factor, -kLargest, kLargest));
 }
 void Scale(Color& value, double factor) {

@@ -1,6 +1,7 @@
 #include "norvik/gradient/gradient.h"
 
 #include <cmath>
+#include <utility>
 
 #include "desktop/drawing.h"
 
@@ -22,6 +23,7 @@ void CopyList(const List* from, List& to) {
   if (!from) return;
   to = *from;
   std::erase_if(to.keys, [](const auto& key) { return !IsFiniteKey(key); });
+  for (auto& key : to.keys) HoldKey(key);
 }
 
 template <class List>
@@ -33,14 +35,14 @@ void Disable(List& list) {
 template <class Value>
 bool SetKeyValue(GradientKey<Value>* key, Value value) {
   if (!key || !IsFiniteNumber(value)) return false;
-  key->value = value;
+  key->value = HoldGradientValue(value);
   return true;
 }
 
 bool SetTangents(GradientNode* key, KeyTangents tangents) {
   if (!key || !IsFinite({tangents.in, tangents.out})) return false;
-  key->inTangent = tangents.in;
-  key->outTangent = tangents.out;
+  key->inTangent = HoldGradientValue(tangents.in);
+  key->outTangent = HoldGradientValue(tangents.out);
   return true;
 }
 
@@ -66,9 +68,9 @@ void SaveKeys(ISave& save, ChunkID chunk, const List& list) {
 }
 
 // A key that the mode or the range does not allow is passed over.
-template <class List>
-IOResult LoadKey(ILoad& load, List& list, bool allowed, GradientRange range) {
-  typename List::Key stored;
+template <class Value>
+IOResult LoadKey(ILoad& load, GradientListBuilder<Value>& list, bool allowed, GradientRange range) {
+  GradientKey<Value> stored;
   if (load.ReadValues(stored.position, stored.type, stored.id, stored.inTangent, stored.outTangent,
                       stored.value) != IOResult::Ok ||
       !IsFiniteKey(stored)) {
@@ -76,9 +78,11 @@ IOResult LoadKey(ILoad& load, List& list, bool allowed, GradientRange range) {
   }
   auto* key = allowed ? list.CreateKey(stored.position, range) : nullptr;
   if (!key) return IOResult::Ok;
+  HoldKey(stored);
   stored.multiplier = key->multiplier;
-  if (stored.id < 1 || list.FindKeyID(stored.id)) stored.id = key->id;
+  const int storedID = std::exchange(stored.id, key->id);
   *key = stored;
+  list.TakeID(*key, storedID);
   return IOResult::Ok;
 }
 
@@ -249,22 +253,26 @@ IOResult AColorGradient::Save(ISave& save) {
 
 IOResult AColorGradient::Load(ILoad& load) {
   AColorGradient loaded(mode_);
-  loaded.ramp_ = ramp_;
-  loaded.ramp_.colors.keys.clear();
-  loaded.ramp_.alphas.keys.clear();
-  const IOResult result = load.ForEachChunk([&](ChunkID id) { return loaded.LoadChunk(load, id); });
+  loaded.ramp_.range = ramp_.range;
+  GradientListBuilder<Color> colors(ramp_.colors);
+  GradientListBuilder<float> alphas(ramp_.alphas);
+  const IOResult result = load.ForEachChunk([&](ChunkID id) {
+    const GradientRange range = loaded.ramp_.range;
+    if (id == kColorKeyChunk) return LoadKey(load, colors, loaded.HasColor(), range);
+    if (id == kAlphaKeyChunk) return LoadKey(load, alphas, loaded.HasAlpha(), range);
+    return id == kHeaderChunk ? loaded.LoadHeader(load) : IOResult::Ok;
+  });
   if (result != IOResult::Ok) return result;
-  ramp_ = std::move(loaded.ramp_);
+  ramp_.colors = std::move(colors).Finish();
+  ramp_.alphas = std::move(alphas).Finish();
+  ramp_.range = loaded.ramp_.range;
   version_ = loaded.version_;
   mode_ = loaded.mode_;
   return IOResult::Ok;
 }
 
-IOResult AColorGradient::LoadChunk(ILoad& load, ChunkID id) {
+IOResult AColorGradient::LoadHeader(ILoad& load) {
   GradientRange& range = ramp_.range;
-  if (id == kColorKeyChunk) return LoadKey(load, ramp_.colors, HasColor(), range);
-  if (id == kAlphaKeyChunk) return LoadKey(load, ramp_.alphas, HasAlpha(), range);
-  if (id != kHeaderChunk) return IOResult::Ok;
   if (load.ReadValues(version_, range) != IOResult::Ok ||
       !IsFinite({range.minimum, range.maximum}) || range.minimum > range.maximum) {
     return IOResult::Error;

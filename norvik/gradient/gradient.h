@@ -100,7 +100,7 @@ class NORVIK_API AColorGradient final : public Parameter {
   GradientAlphaNode* AlphaKey(int id) { return HasAlpha() ? ramp_.alphas.FindKeyID(id) : nullptr; }
   const GradientColorNode* ColorKey(int id) const;
   const GradientAlphaNode* AlphaKey(int id) const;
-  IOResult LoadChunk(ILoad& load, ChunkID id);
+  IOResult LoadHeader(ILoad& load);
 
   static constexpr int kVersion = 17;
 

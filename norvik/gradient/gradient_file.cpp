@@ -109,9 +109,10 @@ bool ReadSection(Reader& in, GradientList<Value>* shown) {
       !in.Float(listFloat)) {
     return false;
   }
-  GradientList<Value> list;
-  list.enabled = enabled != 0;
-  list.listFloat = listFloat;
+  GradientList<Value> emptied;
+  emptied.enabled = enabled != 0;
+  emptied.listFloat = listFloat;
+  GradientListBuilder<Value> list(std::move(emptied));
   for (std::int32_t i = 0; i < count; ++i) {
     GradientKey<Value> stored;
     if (!in.Float(stored.position) || !in.Int(stored.type) || !in.Int(stored.id) ||
@@ -122,11 +123,11 @@ bool ReadSection(Reader& in, GradientList<Value>* shown) {
     if (!shown) continue;
     auto* key = list.CreateKey(stored.position);
     if (!key) return false;
-    const int id = key->id;
+    HoldKey(stored);
+    stored.id = key->id;
     *key = stored;
-    key->id = id;
   }
-  if (shown) *shown = std::move(list);
+  if (shown) *shown = std::move(list).Finish();
   return true;
 }
 
@@ -174,7 +175,7 @@ bool ParseForeignKeyFile(std::span<const std::uint8_t> bytes, GradientColorList*
   Reader in(bytes);
   std::int32_t count;
   if (!in.Count(count, kKeySize)) return false;
-  GradientColorList list;
+  GradientListBuilder<Color> list({});
   for (std::int32_t i = 0; i < count; ++i) {
     std::uint32_t position, red, green, blue;
     if (!in.Word(position) || !in.Word(red) || !in.Word(green) || !in.Word(blue)) return false;
@@ -184,7 +185,7 @@ bool ParseForeignKeyFile(std::span<const std::uint8_t> bytes, GradientColorList*
                     static_cast<float>(blue) / 255};
     }
   }
-  *colors = std::move(list);
+  *colors = std::move(list).Finish();
   return true;
 }
 

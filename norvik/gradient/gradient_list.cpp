@@ -163,7 +163,77 @@ auto GradientList<Value>::FindKeys(float x) const -> Neighbours {
   return {FindKeyBeforeX(x), nullptr, FindKeyBehindX(x)};
 }
 
+float HoldGradientValue(float value) {
+  return std::clamp(value, -kGradientValueLimit, kGradientValueLimit);
+}
+
+Color HoldGradientValue(Color value) {
+  for (int k = 0; k < 3; ++k) value[k] = HoldGradientValue(value[k]);
+  return value;
+}
+
+template <class Value>
+GradientListBuilder<Value>::GradientListBuilder(GradientList<Value> list) : list_(std::move(list)) {
+  list_.keys.clear();
+}
+
+template <class Value>
+auto GradientListBuilder<Value>::CreateKey(float x, GradientRange range) -> Key* {
+  if (!range.Contains(x)) return nullptr;
+  const auto after = keys_.lower_bound(x);
+  if (after != keys_.end() && after->first == x) return &after->second;
+  // The curve at x depends only on the keys on either side of it.
+  GradientList<Value> span;
+  span.enabled = list_.enabled;
+  if (after != keys_.begin()) span.keys.push_back(std::prev(after)->second);
+  if (after != keys_.end()) span.keys.push_back(after->second);
+  Key* key = span.CreateKey(x, range);
+  key->id = ids_.TakeFree();
+  return &keys_.emplace_hint(after, x, *key)->second;
+}
+
+template <class Value>
+void GradientListBuilder<Value>::TakeID(Key& key, int id) {
+  if (id < 1 || id == key.id || ids_.Taken(id)) return;
+  ids_.Give(key.id);
+  ids_.Take(id);
+  key.id = id;
+}
+
+template <class Value>
+GradientList<Value> GradientListBuilder<Value>::Finish() && {
+  list_.keys.reserve(keys_.size());
+  for (auto& [x, key] : keys_) list_.keys.push_back(key);
+  return std::move(list_);
+}
+
+template <class Value>
+int GradientListBuilder<Value>::IDs::TakeFree() {
+  const int id = free_.empty() ? next_ : *free_.begin();
+  Take(id);
+  return id;
+}
+
+template <class Value>
+void GradientListBuilder<Value>::IDs::Take(int id) {
+  taken_.insert(id);
+  if (id < next_) {
+    free_.erase(id);
+  } else if (id == next_) {
+    do ++next_;
+    while (taken_.contains(next_));
+  }
+}
+
+template <class Value>
+void GradientListBuilder<Value>::IDs::Give(int id) {
+  taken_.erase(id);
+  if (id < next_) free_.insert(id);
+}
+
 template struct GradientList<Color>;
 template struct GradientList<float>;
+template class GradientListBuilder<Color>;
+template class GradientListBuilder<float>;
 
 }  // namespace norvik

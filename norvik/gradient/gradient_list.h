@@ -2,6 +2,8 @@
 // any number of threads may evaluate them. Evaluation allocates nothing.
 #pragma once
 
+#include <map>
+#include <set>
 #include <vector>
 
 #include "host/sdk/color.h"
@@ -39,6 +41,20 @@ struct GradientRange {
   constexpr bool Contains(float x) const { return x >= minimum && x <= maximum; }
   bool operator==(const GradientRange&) const = default;
 };
+
+// The editor's spinners reach this far. A curve through values and tangents within it stays far
+// from a float's end, so every key that comes from outside is held to it (HoldKey).
+inline constexpr float kGradientValueLimit = 1e30f;
+
+float HoldGradientValue(float value);
+Color HoldGradientValue(Color value);
+
+template <class Value>
+void HoldKey(GradientKey<Value>& key) {
+  key.value = HoldGradientValue(key.value);
+  key.inTangent = HoldGradientValue(key.inTangent);
+  key.outTangent = HoldGradientValue(key.outTangent);
+}
 
 enum class KeyMove { Refused = 0, KeptPlace = 1, Reordered = 2 };
 
@@ -81,6 +97,45 @@ using GradientColorList = GradientList<Color>;
 using GradientAlphaList = GradientList<float>;
 extern template struct NORVIK_API GradientList<Color>;
 extern template struct NORVIK_API GradientList<float>;
+
+// Makes a list one key after another, as GradientList::CreateKey would, in logarithmic rather than
+// linear time a key: a file may hold many thousands. A key's pointer lasts until Finish.
+template <class Value>
+class NORVIK_API GradientListBuilder {
+ public:
+  using Key = GradientKey<Value>;
+
+  // The keys of `list` give way to those made here; the rest of it is kept.
+  explicit GradientListBuilder(GradientList<Value> list);
+
+  // The key at exactly x, or a new one on the curve of the keys made so far; null outside the
+  // range.
+  Key* CreateKey(float x, GradientRange range = {});
+  // Gives the key `id` when that is at least 1 and no other key has it.
+  void TakeID(Key& key, int id);
+  GradientList<Value> Finish() &&;
+
+ private:
+  // The ids that keys have, and the smallest that none has.
+  class IDs {
+   public:
+    bool Taken(int id) const { return taken_.contains(id); }
+    int TakeFree();
+    void Take(int id);
+    void Give(int id);
+
+   private:
+    std::set<int> taken_;
+    std::set<int> free_;  // Below next_.
+    int next_ = 1;        // Free, as is every id above it that taken_ lacks.
+  };
+
+  GradientList<Value> list_;
+  std::map<float, Key> keys_;  // -0 and 0 are one position, as they are to CreateKey.
+  IDs ids_;
+};
+extern template class NORVIK_API GradientListBuilder<Color>;
+extern template class NORVIK_API GradientListBuilder<float>;
 
 // A whole gradient as a renderer takes it. See AColorGradient::Snapshot.
 struct GradientRamp {

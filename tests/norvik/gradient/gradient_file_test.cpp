@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/norvik/library.h"
 #include "tests/support/paths.h"
 
@@ -74,6 +76,27 @@ TEST(GradientFile, JoinsTwoKeysAtOnePositionIntoTheSecond) {
   ASSERT_EQ(colors.keys.size(), 1u);
   EXPECT_EQ(colors.keys[0].type, 1);
   EXPECT_EQ(colors.keys[0].value, (Color{0, 1, 0}));
+}
+
+TEST(GradientFile, HoldsHugeValuesSoThatTheRampEvaluatesFinite) {
+  constexpr float kHuge = 3e38f;
+  const Bytes file = Lay(kHeader, 3, 1, 2, 1, 1.f,                            //
+                         0.f, 1, 1, kHuge, kHuge, 1.f, kHuge, kHuge, -kHuge,  //
+                         1.f, 1, 2, kHuge, -kHuge, 1.f, kHuge, kHuge, kHuge,  //
+                         2, 2, 1, 1.f,                                        //
+                         0.f, 0, 1, 0.f, 0.f, 1.f, kHuge,                     //
+                         1.f, 0, 2, 0.f, 0.f, 1.f, kHuge);
+  GradientColorList colors;
+  GradientAlphaList alphas;
+  ASSERT_EQ(ParseGradientFile(file, {&colors, &alphas}), 3u);
+  for (int i = 0; i <= 1000; ++i) {
+    const Color c = colors.Evaluate(i / 1000.f);
+    ASSERT_TRUE(std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b)) << i;
+    ASSERT_TRUE(std::isfinite(alphas.Evaluate(i / 1000.f))) << i;
+  }
+  EXPECT_EQ(colors.keys[0].value,
+            (Color{kGradientValueLimit, kGradientValueLimit, -kGradientValueLimit}));
+  EXPECT_EQ(colors.keys[1].outTangent, -kGradientValueLimit);
 }
 
 TEST(GradientFile, RefusesABadFileWholeAndKeepsTheLists) {

@@ -99,5 +99,82 @@ TEST(Gradient, IsStoredAsAHeaderAndItsKeys) {
   EXPECT_EQ(Stored(colorOnly), Lay(Chunk(1017, 16, 0.f, 2.f, 2), colorKey));
 }
 
+// A key whose values and tangents lie near a float's end, as a fuzzed file may hold them.
+TEST(Gradient, HoldsHugeValuesFromOutsideSoThatItEvaluatesFinite) {
+  constexpr float kHuge = 3e38f;
+  const auto expectFinite = [](const AColorGradient& gradient) {
+    for (int i = 0; i <= 1000; ++i) {
+      const AColor c = gradient.GetAColor(i / 1000.f);
+      ASSERT_TRUE(std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) &&
+                  std::isfinite(c.a))
+          << i;
+    }
+  };
+  const Bytes huge = Lay(Chunk(1017, 17, 0.f, 1.f, 3),                                //
+                         Chunk(1018, 0.f, 1, 1, kHuge, kHuge, kHuge, -kHuge, kHuge),  //
+                         Chunk(1018, 1.f, 1, 2, kHuge, kHuge, kHuge, kHuge, -kHuge),  //
+                         Chunk(1019, 0.f, 0, 1, kHuge, kHuge, kHuge),                 //
+                         Chunk(1019, 0.5f, 0, 2, -kHuge, -kHuge, kHuge),              //
+                         Chunk(1019, 1.f, 1, 3, kHuge, kHuge, kHuge));
+  AColorGradient loaded;
+  ASSERT_EQ(Restore(loaded, huge), IOResult::Ok);
+  expectFinite(loaded);
+  EXPECT_EQ(loaded.GetColor(1),
+            (Color{kGradientValueLimit, -kGradientValueLimit, kGradientValueLimit}));
+  EXPECT_EQ(loaded.GetColorKeyTan(2), (KeyTangents{kGradientValueLimit, kGradientValueLimit}));
+
+  AColorGradient set;
+  set.SetColor(0, {kHuge, kHuge, kHuge});
+  set.SetColor(1, {kHuge, 0, kHuge});
+  set.SetColorKeyType(1, kSmoothKey);
+  set.SetColorKeyTan(1, {kHuge, kHuge});
+  set.SetColorKeyTan(2, {kHuge, kHuge});
+  set.SetAlpha(0.5f, kHuge);
+  expectFinite(set);
+
+  AColorGradient cloned;
+  cloned.CloneData(&loaded.GetColorList(), &loaded.GetAlphaList());
+  expectFinite(cloned);
+
+  // What the editor's spinners reach is kept as it is.
+  AColorGradient edited;
+  edited.SetColor(0.5f, {kGradientValueLimit, 1, 0});
+  edited.SetColorKeyTan(1, {-kGradientValueLimit, kGradientValueLimit});
+  EXPECT_EQ(edited.GetColor(1), (Color{kGradientValueLimit, 1, 0}));
+  EXPECT_EQ(edited.GetColorKeyTan(1), (KeyTangents{-kGradientValueLimit, kGradientValueLimit}));
+}
+
+// Loading builds its lists in one pass; what it builds is what creating the keys one at a time,
+// as the stored order gives them, would build.
+TEST(Gradient, LoadsKeysAsIfCreatedOneAtATime) {
+  AColorGradient reference(kGradientColor);
+  Bytes stored = Chunk(1017, 17, 0.f, 1.f, 2);
+  unsigned state = 12345;
+  const auto next = [&](unsigned n) {
+    state = state * 214013 + 2531011;
+    return (state >> 16) % n;
+  };
+  for (int i = 0; i < 400; ++i) {
+    // Few positions and few ids, so that keys meet and ids collide; -0 and 0 are one position.
+    const float x = next(40) == 0 ? -0.f : next(60) / 59.f;
+    const int id = static_cast<int>(next(90)) - 5;
+    const Color c{next(100) / 10.f, 0.5f, next(3) / 2.f};
+    const int type = static_cast<int>(next(2));
+    stored = Lay(stored, Chunk(1018, x, type, id, 0.25f, -0.5f, c.r, c.g, c.b));
+    // By hand: the key at x, or a new one with the smallest free id; then the stored id when it is
+    // at least 1 and no other key has it. The multiplier stays the one made with the key.
+    GradientColorNode* key = reference.CreateColorKey(x);
+    ASSERT_NE(key, nullptr);
+    const float multiplier = key->multiplier;
+    const int keyID = key->id;
+    const GradientColorNode* other = reference.GetColorList().FindKeyID(id);
+    const int newID = id >= 1 && (!other || other == key) ? id : keyID;
+    *key = {{x, type, newID, 0.25f, -0.5f, multiplier}, c};
+  }
+  AColorGradient loaded(kGradientColor);
+  ASSERT_EQ(Restore(loaded, stored), IOResult::Ok);
+  EXPECT_EQ(loaded.GetColorList(), reference.GetColorList());
+}
+
 }  // namespace
 }  // namespace norvik
