@@ -16,13 +16,11 @@ class AlphaPlane {
 
   void CopyAlphaToPlane();
   void CopyPlaneToAlpha();
-  // Saturates.
-  void AddAlphaToPlane();
+  // The picture's alpha becomes this plane's plus what an effect added to the picture over the
+  // alpha in start, saturating. So an effect that drew over other alpha counts once, over this.
+  void AddGainToAlpha(const AlphaPlane& start);
 
  private:
-  template <class Combine>
-  void ReadAlpha(Combine combine);
-
   Bitmap& image_;
   std::vector<BMM_Color_64> line_;
   std::vector<std::uint16_t> plane_;

@@ -18,27 +18,35 @@ class StageDriver {
   StageDriver(Interface& core, Bitmap& image, Bitmap* mask, const FilterConfig& config,
               const Progress& progress)
       : core_(core), image_(image), mask_(mask), config_(config), progress_(progress) {
-    if ((config.glowEdgesScope > 0 && config.glowEdgesAlphaMask) ||
-        (config.FlaresAreOn() && config.flareAlphaMask)) {
+    if (MasksGlowEdges() || MasksFlares()) {
       startAlpha_.emplace(image);
-      finalAlpha_.emplace(image);
+      heldAlpha_.emplace(image);
     }
   }
 
   StageResult Run() {
     if (config_.distanceBlurScope > 0) DistanceBlur();
     if (Going() && config_.GlowIsOn()) Glow();
-    if (Masking()) finalAlpha_->CopyAlphaToPlane();
     if (Going() && config_.glowEdgesScope > 0) GlowEdges();
     if (Going() && config_.motionBlurScope > 0) MotionBlur();
     if (Going() && config_.FlaresAreOn()) LensFlares();
-    if (Masking()) finalAlpha_->CopyPlaneToAlpha();
     return result_;
   }
 
  private:
   bool Going() const { return result_ == StageResult::Done; }
-  bool Masking() const { return finalAlpha_.has_value(); }
+  bool MasksGlowEdges() const { return config_.glowEdgesScope > 0 && config_.glowEdgesAlphaMask; }
+  bool MasksFlares() const { return config_.FlaresAreOn() && config_.flareAlphaMask; }
+
+  // A stage that goes behind the objects draws over the starting alpha, and what it adds to that
+  // goes onto the alpha that the stages before it left. Its colours stay as it drew them.
+  StageResult RunBehindObjects(Stage& stage) {
+    heldAlpha_->CopyAlphaToPlane();
+    startAlpha_->CopyPlaneToAlpha();
+    const StageResult result = stage.Run(progress_);
+    heldAlpha_->AddGainToAlpha(*startAlpha_);
+    return result;
+  }
 
   void DistanceBlur() {
     progress_.Announce("Rendering Distance Blur", "Distance Blur");
@@ -52,23 +60,19 @@ class StageDriver {
 
   void GlowEdges() {
     progress_.Announce("Rendering Glow-Edges", "Glow Edges");
-    if (config_.glowEdgesAlphaMask) startAlpha_->CopyPlaneToAlpha();
-    result_ = EdgesGlowProcessor(core_, image_, mask_, config_).Run(progress_);
-    if (config_.glowEdgesAlphaMask) finalAlpha_->AddAlphaToPlane();
+    EdgesGlowProcessor stage(core_, image_, mask_, config_);
+    result_ = MasksGlowEdges() ? RunBehindObjects(stage) : stage.Run(progress_);
   }
 
   void MotionBlur() {
     progress_.Announce("Rendering Object-Motion-Blur", "Motion Blur");
-    if (Masking()) finalAlpha_->CopyPlaneToAlpha();
     result_ = MotionBlurPass(core_, image_, config_).Run(progress_);
-    if (Masking()) finalAlpha_->CopyAlphaToPlane();
   }
 
   void LensFlares() {
     progress_.Announce("Rendering Lens Flares", "Lens Flare");
-    if (config_.flareAlphaMask) startAlpha_->CopyPlaneToAlpha();
-    result_ = FlareRenderEngine(core_, image_, mask_, config_).Run(progress_);
-    if (Masking()) finalAlpha_->AddAlphaToPlane();
+    FlareRenderEngine stage(core_, image_, mask_, config_);
+    result_ = MasksFlares() ? RunBehindObjects(stage) : stage.Run(progress_);
   }
 
   Interface& core_;
@@ -78,8 +82,9 @@ class StageDriver {
   Progress progress_;
   StageResult result_ = StageResult::Done;
   // An effect that goes behind the objects must see their own coverage, without the alpha that
-  // earlier effects added. So that is kept, and the effects' alpha is gathered beside it.
-  std::optional<AlphaPlane> startAlpha_, finalAlpha_;
+  // earlier effects added: that is the starting alpha. The alpha as it stood before such an effect
+  // is held beside it.
+  std::optional<AlphaPlane> startAlpha_, heldAlpha_;
 };
 
 }  // namespace
