@@ -38,7 +38,8 @@ EdgeGlow::EdgeGlow(const EdgesGlowObject& helper, Point2 anchor, const Bitmap& i
   const BlockReader block(helper.GlobalsBlock(), field.time);
   color_ = common::RGBtoHSV(block.Color(EdgesParam::Color));
   expBlend_ = block.Float(EdgesParam::ExpBlend);
-  dark_ = 1 - block.Float(EdgesParam::Luminous);
+  // Above its range of 1 the divisor under the glow would fall below 1, and then below 0.
+  dark_ = 1 - common::AtMost(block.Float(EdgesParam::Luminous), 1);
   inner_.noisy |= block.Bool(EdgesParam::TempestInOn);
   if (outer_.noisy || inner_.noisy) {
     noise_.emplace(BlockReader(helper.FractalBlock(), field.time), image, anchor);

@@ -138,6 +138,10 @@ TEST(EdgesGlow, OnlyAddsLightWhateverTheSettings) {
          helper.GlobalsBlock()->SetValue(Index(EdgesParam::OutSize), 0, 1e30f);
        }},
       {"a helper at the eye", [](Helper&, Bitmap& image) { image.SetRenderInfo({}); }},
+      {"a luminous beyond its range",
+       [](Helper& helper, Bitmap&) {
+         helper.GlobalsBlock()->SetValue(Index(EdgesParam::Luminous), 0, 3.f);
+       }},
       {"an endless peak of fire",
        [&](Helper& helper, Bitmap&) {
          fractal(helper, 0, 1);
