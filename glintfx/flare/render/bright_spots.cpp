@@ -18,8 +18,7 @@ class BrightSpotFinder {
       : image_(image), field_(field), threshold_(threshold), filter_(filter) {}
 
   std::vector<BrightSpot> Find() {
-    for (int row = 0; row < field_.rows; ++row) Grow(CutRuns(row));
-    Grow({});
+    for (int row = 0; row < field_.rows; ++row) Grow(CutRuns(row), row == field_.rows - 1);
     return std::move(spots_);
   }
 
@@ -63,18 +62,27 @@ class BrightSpotFinder {
   }
 
   // Runs and open spots both go from left to right. A spot takes one run of a line, so spots never
-  // merge, and one that gets none is finished.
-  void Grow(std::vector<Patch> runs) {
+  // merge, and one that gets none is finished. After the last line every spot is finished, in the
+  // order in which they stand, whether it took a run or not.
+  void Grow(std::vector<Patch> runs, bool lastRow) {
+    std::vector<Patch> open;
+    const auto end = [&](const Patch& spot) { lastRow ? open.push_back(spot) : Finish(spot); };
     auto spot = open_.begin();
     for (Patch& run : runs) {
-      while (spot != open_.end() && spot->columns.end <= run.columns.begin) Finish(*spot++);
-      if (spot == open_.end() || run.columns.end <= spot->columns.begin) continue;
-      run = {Hull(run.columns, spot->columns), Hull(run.rows, spot->rows),
-             std::max(run.peak, spot->peak)};
-      ++spot;
+      while (spot != open_.end() && spot->columns.end <= run.columns.begin) end(*spot++);
+      if (spot != open_.end() && spot->columns.begin < run.columns.end) {
+        run = {Hull(run.columns, spot->columns), Hull(run.rows, spot->rows),
+               std::max(run.peak, spot->peak)};
+        ++spot;
+      }
+      open.push_back(run);
     }
-    while (spot != open_.end()) Finish(*spot++);
-    open_ = std::move(runs);
+    while (spot != open_.end()) end(*spot++);
+    if (lastRow) {
+      for (const Patch& finished : open) Finish(finished);
+      open.clear();
+    }
+    open_ = std::move(open);
   }
 
   // Every bright pixel in the box counts, whatever its ids.

@@ -33,9 +33,12 @@ TEST(BrightSpots, GrowFromOverlappingRunsAndLieOnTheirPeaks) {
   EXPECT_EQ(Centroids(Picture({".11.", "1111"})), Places{});
   EXPECT_EQ(Centroids(Picture({"2332", ".22."})), (Places{{1.5f, 0}}));
   // Runs that touch at a corner stay apart.
-  EXPECT_EQ(Centroids(Picture({".2..", "2.2."})), (Places{{1, 0}, {0, 1}, {2, 1}}));
-  // Where two arms meet, the left spot takes the run and the right one ends.
-  EXPECT_EQ(Centroids(Picture({"2..3", "2242"})), (Places{{3, 0}, {2, 1}}));
+  EXPECT_EQ(Centroids(Picture({".2..", "2.2."})), (Places{{0, 1}, {1, 0}, {2, 1}}));
+  // Where two arms meet, the left spot takes the run and the right one ends. After the last line
+  // the spots end in the order in which they stand, from left to right.
+  EXPECT_EQ(Centroids(Picture({"2..3", "2242"})), (Places{{2, 1}, {3, 0}}));
+  // Before it, a spot ends on the line that it does not reach.
+  EXPECT_EQ(Centroids(Picture({"2..3", "2242", "..2."})), (Places{{3, 0}, {2, 1}}));
 }
 
 TEST(BrightSpots, KeepToTheObjectOrTheMaterial) {
