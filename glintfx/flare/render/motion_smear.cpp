@@ -1,5 +1,7 @@
 #include "glintfx/flare/render/motion_smear.h"
 
+#include "glintfx/base/digital_line.h"
+
 namespace glintfx {
 namespace {
 
@@ -34,16 +36,10 @@ void MotionSmear::Begin(IPoint2 motion, Painter painter) {
 
 void MotionSmear::TracePath(IPoint2 motion) {
   const IPoint2 reach = SmearReach(motion);
-  const int steps = 2 * std::max(reach.x, reach.y);
-  const int slope = (motion.x < 0) == (motion.y < 0) ? 1 : -1;
-  // The digital line: each step goes to the pixel that is nearest to the true one.
-  const auto at = [steps](int step, int half) {
-    return steps > 0 ? (2 * half * step + steps / 2) / steps - half : 0;
-  };
-  for (int step = 0; step <= steps; ++step) {
-    const IPoint2 offset{at(step, reach.x), slope * at(step, reach.y)};
+  const bool falls = (motion.x < 0) == (motion.y < 0);
+  for (const IPoint2 at : DigitalLine(2 * reach.x + 1, 2 * reach.y + 1, falls)) {
     // A field takes every second line of the path, from its top on.
-    if ((offset.y + reach.y) % view_.lineStep == 0) path_.push_back(offset);
+    if (at.y % view_.lineStep == 0) path_.push_back({at.x - reach.x, at.y - reach.y});
   }
 }
 

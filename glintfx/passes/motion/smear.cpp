@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "glintfx/base/digital_line.h"
+
 namespace glintfx {
 namespace {
 
@@ -21,25 +23,13 @@ SmearShape SmearShape::Of(Point2 motion, int width, int height) {
 }
 
 Smear::Smear(SmearShape shape, int lineStep) {
-  const bool wide = shape.columns >= shape.rows;
-  const int major = std::max(shape.columns, shape.rows) - 1;
-  const int minor = std::min(shape.columns, shape.rows) - 1;
-  int error = 2 * minor - major;
-  for (int along = 0, aside = 0; along <= major; ++along) {
-    const int other = shape.falls ? aside : minor - aside;
-    const int windowRow = wide ? other : along;
-    if (windowRow % lineStep == 0) {
-      const int row = windowRow - shape.rows / 2, x = (wide ? along : other) - shape.columns / 2;
-      if (stretches.empty() || stretches.back().row != row) stretches.push_back({row, {}});
-      Span& columns = stretches.back().columns;
-      columns = Hull(columns, {x, x + 1});
-      ++samples;
-    }
-    if (error > 0) {
-      ++aside;
-      error -= 2 * major;
-    }
-    error += 2 * minor;
+  for (const IPoint2 at : DigitalLine(shape.columns, shape.rows, shape.falls)) {
+    if (at.y % lineStep != 0) continue;
+    const int row = at.y - shape.rows / 2, x = at.x - shape.columns / 2;
+    if (stretches.empty() || stretches.back().row != row) stretches.push_back({row, {}});
+    Span& columns = stretches.back().columns;
+    columns = Hull(columns, {x, x + 1});
+    ++samples;
   }
 }
 

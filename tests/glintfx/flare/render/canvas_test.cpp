@@ -30,6 +30,8 @@ TEST_F(FlareDrawing, MotionBlurIsTheMeanAlongThePath) {
   } cases[] = {{{1, 1}, 1, {{0, 0}}},
                {{-2, 0}, 1, {{-1, 0}, {0, 0}, {1, 0}}},
                {{3, -3}, 1, {{-1, 1}, {0, 0}, {1, -1}}},
+               // The line of the object motion blur: a tie keeps to the row that it is on.
+               {{5, 3}, 1, {{-2, -1}, {-1, -1}, {0, 0}, {1, 0}, {2, 1}}},
                {{-3, -6}, 1, {{-1, -3}, {-1, -2}, {0, -1}, {0, 0}, {0, 1}, {1, 2}, {1, 3}}},
                {{3, 3}, 2, {{-1, -1}, {1, 1}}}};
   for (const auto& [motion, lineStep, path] : cases) {
