@@ -9,10 +9,14 @@
 #include "glintfx/namespace.h"
 #include "host/sdk/param_block.h"
 #include "norvik/params/dimensions.h"
+#include "norvik/params/parameter_desc.h"
 
 namespace glintfx {
 
 using norvik::Dim;
+
+// The largest count or id that a spinner offers.
+inline constexpr int kMaxCount = 32767;
 
 // Each block numbers its parameters with an enum of its own.
 template <class T>
@@ -32,6 +36,28 @@ struct ParamRow {
   bool animatable = true;
   bool hasDefault = true;
   bool firstUse = false;
+  // What a dialog shows: the text beside the control, empty where the control stands bare beside
+  // the switch that turns it on, and a spinner's limits and step.
+  const char* label = "";
+  double min = 0, max = norvik::kNoLimit;
+  float step = 0.1f;
+
+  constexpr ParamRow Label(const char* text) const {
+    ParamRow row = *this;
+    row.label = text;
+    return row;
+  }
+  constexpr ParamRow Range(double low, double high) const {
+    ParamRow row = *this;
+    row.min = low;
+    row.max = high;
+    return row;
+  }
+  constexpr ParamRow Step(float by) const {
+    ParamRow row = *this;
+    row.step = by;
+    return row;
+  }
 
   // It cannot be keyed.
   constexpr ParamRow Fixed() const { return With(&ParamRow::animatable, false); }

@@ -19,7 +19,6 @@ constexpr float kLimit = norvik::kNoLimit;
 constexpr SpinnerRange kPositive{0, kLimit, 0.1f};
 constexpr SpinnerRange kAny{-kLimit, kLimit, 0.1f};
 constexpr SpinnerRange kAngle{0.5f, 180, 0.1f};
-constexpr int kMaxCount = 32767;
 
 MapRow Switch(Pid pid, std::string label, int id) { return Field(label, CheckBox(pid, "", id)); }
 

@@ -1,7 +1,7 @@
 #include "glintfx/flare/ui/properties_pages.h"
 
+#include "glintfx/base/param_items.h"
 #include "glintfx/flare/ui/button_pictures.h"
-#include "glintfx/flare/ui/flare_rows.h"
 #include "glintfx/flare/ui/rollup_tables.h"
 
 namespace glintfx {
@@ -10,23 +10,22 @@ namespace {
 using namespace norvik::items;
 using norvik::MapRow;
 using norvik::MapRows;
-using norvik::Pid;
-using norvik::SpinnerRange;
 namespace ids = properties_ids;
-using namespace flare_rows;
+using namespace param_items;
 
 // An element's switch in the Globals, with its picture.
-MapRow ElementSwitch(GlobalsParam pid, std::string name, int id, ElementPicture picture) {
-  return ImageButton(pid, std::move(name), id).Pictures(ElementSwitchPictures(picture));
+MapRow ElementSwitch(GlobalsParam pid, int id, ElementPicture picture) {
+  return PictureToggle(pid, id).Pictures(ElementSwitchPictures(picture));
 }
 
 // The switch with the element's name beside it, at the top of the element's page.
-MapRow ElementHeading(GlobalsParam pid, std::string name, int id, ElementPicture picture) {
-  return Field(ElementSwitch(pid, name, id, picture), MapRow(Heading(name)));
+MapRow ElementHeading(GlobalsParam pid, int id, ElementPicture picture) {
+  return Field(ElementSwitch(pid, id, picture), MapRow(Heading(RowOf(pid).label)));
 }
 
-MapRow SmallButton(Pid pid, std::string text, int id, SmallPicture picture) {
-  return Field(text + ":", ImageButton(pid, text, id).Pictures(SmallButtonPictures(picture)));
+MapRow SmallButton(GlobalsParam pid, int id, SmallPicture picture) {
+  const std::string text = RowOf(pid).label;
+  return Field(text + ":", PictureToggle(pid, id).Pictures(SmallButtonPictures(picture)));
 }
 
 using P = GlobalsParam;
@@ -34,58 +33,59 @@ using P = GlobalsParam;
 PropertiesPage GlobalsPage() {
   const struct {
     GlobalsParam pid;
-    const char* name;
     int id;
     ElementPicture picture;
   } elements[] = {
-      {P::Glow, "Glow", 1316, ElementPicture::Glow},
-      {P::OuterGlow, "Outer Glow", 1064, ElementPicture::OuterGlow},
-      {P::AnamorphicStreaks, "Anamorphic Streaks", 1066, ElementPicture::AnamorphicStreaks},
-      {P::RandomStreaks, "Random Streaks", 1069, ElementPicture::RandomStreaks},
-      {P::InterferenceStreaks, "Interference Streaks", 1071, ElementPicture::InterferenceStreaks},
-      {P::StarFilter, "Star Filter", 1075, ElementPicture::StarFilter},
-      {P::CentralRing, "Central Ring", 1065, ElementPicture::CentralRing},
-      {P::LensReflections, "Lens Reflections", 1076, ElementPicture::LensReflections},
-      {P::FractalTempest, "Fractal Tempest", 1627, ElementPicture::FractalTempest},
+      {P::Glow, 1316, ElementPicture::Glow},
+      {P::OuterGlow, 1064, ElementPicture::OuterGlow},
+      {P::AnamorphicStreaks, 1066, ElementPicture::AnamorphicStreaks},
+      {P::RandomStreaks, 1069, ElementPicture::RandomStreaks},
+      {P::InterferenceStreaks, 1071, ElementPicture::InterferenceStreaks},
+      {P::StarFilter, 1075, ElementPicture::StarFilter},
+      {P::CentralRing, 1065, ElementPicture::CentralRing},
+      {P::LensReflections, 1076, ElementPicture::LensReflections},
+      {P::FractalTempest, 1627, ElementPicture::FractalTempest},
   };
   MapRows switches;
   for (const auto& element : elements) {
-    switches.push_back(Field(ElementSwitch(element.pid, element.name, element.id, element.picture),
-                             MapRow(Label(element.name))));
+    switches.push_back(Field(ElementSwitch(element.pid, element.id, element.picture),
+                             MapRow(Label(RowOf(element.pid).label))));
   }
   const MapRow left = Column({
-      Group("Intensity", {Spin(P::MasterIntensity, "Intensity:", 1633, 1634),
-                          Spin(P::Anamorphic, "Anamorphic:", 1637, 1638, {0, 100}),
-                          Spin(P::Whiteness, "Whiteness:", 1639, 1640, kUnit),
-                          Spin(P::Value, "Value:", 1641, 1642, kUnit),
-                          Spin(P::MinIntensity, "Min. Intensity:", 1635, 1636),
-                          Spin(P::ObjectiveRadius, "Objective Radius:", 1628, 1629, {1, kLimit}),
-                          Switch(P::ColorOn, "Color:", 1643, ColorSwatch(P::Color, "", 1644))}),
+      Group("Intensity", {Spin(P::MasterIntensity, {.edit = 1633, .spinner = 1634}),
+                          Spin(P::Anamorphic, {.edit = 1637, .spinner = 1638}),
+                          Spin(P::Whiteness, {.edit = 1639, .spinner = 1640}),
+                          Spin(P::Value, {.edit = 1641, .spinner = 1642}),
+                          Spin(P::MinIntensity, {.edit = 1635, .spinner = 1636}),
+                          Spin(P::ObjectiveRadius, {.edit = 1628, .spinner = 1629}),
+                          Switch(P::ColorOn, 1643, ColorBox(P::Color, 1644))}),
       Group("Options",
-            {Grid(2, {SmallButton(P::GlowBehindObjects, "Glow behind Objects", 1070,
-                                  SmallPicture::GlowBehindObjects),
-                      SmallButton(P::Static, "Static", 1630, SmallPicture::Static),
-                      SmallButton(P::NoScale, "No Scale", 1631, SmallPicture::NoScale),
-                      SmallButton(P::AlwaysOn, "Always on", 1632, SmallPicture::AlwaysOn),
-                      SmallButton(kSelectableId, "Selectable", 1062, SmallPicture::Selectable)
+            {Grid(2, {SmallButton(P::GlowBehindObjects, 1070, SmallPicture::GlowBehindObjects),
+                      SmallButton(P::Static, 1630, SmallPicture::Static),
+                      SmallButton(P::NoScale, 1631, SmallPicture::NoScale),
+                      SmallButton(P::AlwaysOn, 1632, SmallPicture::AlwaysOn),
+                      Field("Selectable:",
+                            ImageButton(kSelectableId, "Selectable", 1062)
+                                .Pictures(SmallButtonPictures(SmallPicture::Selectable)))
                           .NotAnimated()
                           .InPart(1)})}),
   });
   const MapRow right = Column({
       Group("Attenuation", {Line({Check("Show", ids::kShowAttenuation),
-                                  CheckBox(P::AttenuationOn, "Use", ids::kUseAttenuation)}),
-                            Spin(P::AttenuationStart, "Start:", 1077, 1625, kWholeSteps).Redraw(),
-                            Spin(P::AttenuationEnd, "End:", 1078, 1079, kWholeSteps).Redraw()}),
+                                  Toggle(P::AttenuationOn, ids::kUseAttenuation)}),
+                            Spin(P::AttenuationStart, {.edit = 1077, .spinner = 1625}).Redraw(),
+                            Spin(P::AttenuationEnd, {.edit = 1078, .spinner = 1079}).Redraw()}),
       Group("Volume Radius",
-            {Line({Check("Show", ids::kShowRadius), CheckBox(P::RadiusOn, "Use", ids::kUseRadius)}),
-             Spin(P::Radius, "Radius:", 1655, 1656, kWholeSteps).Redraw(),
-             Spin(P::RadiusCover, "Cover:", 1657, 1658, kUnit)}),
-      Group("Blur",
-            {Spin(P::Blur, "Blur:", 1645, 1646),
-             Switch(P::DistanceBlurOn, "Distance:", 1647, Spin(P::DistanceBlur, "", 1648, 1649)),
-             Spin(P::DistanceBlurStart, "Start:", 1081, 1650, kWholeSteps),
-             Spin(P::DistanceBlurEnd, "End:", 1651, 1652, kWholeSteps),
-             Switch(P::MotionBlur, "Motion:", 1661, Spin(P::MotionBlurFactor, "", 1653, 1654))}),
+            {Line({Check("Show", ids::kShowRadius), Toggle(P::RadiusOn, ids::kUseRadius)}),
+             Spin(P::Radius, {.edit = 1655, .spinner = 1656}).Redraw(),
+             Spin(P::RadiusCover, {.edit = 1657, .spinner = 1658})}),
+      Group("Blur", {Spin(P::Blur, {.edit = 1645, .spinner = 1646}),
+                     Switch(P::DistanceBlurOn, 1647,
+                            Spin(P::DistanceBlur, {.edit = 1648, .spinner = 1649})),
+                     Spin(P::DistanceBlurStart, {.edit = 1081, .spinner = 1650}),
+                     Spin(P::DistanceBlurEnd, {.edit = 1651, .spinner = 1652}),
+                     Switch(P::MotionBlur, 1661,
+                            Spin(P::MotionBlurFactor, {.edit = 1653, .spinner = 1654}))}),
   });
   return {"Globals",
           {146, "Globals", {Line({left, right}), Group("Elements", {Grid(3, switches)})}},
@@ -93,30 +93,29 @@ PropertiesPage GlobalsPage() {
 }
 
 PropertiesPage FadePage() {
-  auto medium = [](std::string title, Pid on, int check, Pid color, int colorEdit, int colorSpin,
-                   Pid trans, int transEdit, int transSpin) {
-    return Group(std::move(title), {CheckBox(on, "Fade in", check),
-                                    Spin(color, "Color:", colorEdit, colorSpin, kUnit),
-                                    Spin(trans, "Transparency:", transEdit, transSpin, kUnit)});
-  };
   return {
       "Fade",
       {206,
        "Fade",
-       {Group(
-            "Fade",
-            {Switch(P::FadeOffScreen, "Off Screen:", 1605,
-                    Spin(P::FadeOffScreenFactor, "", 1606, 1607)),
-             Switch(P::FadeOffLens, "Off Lens:", 1608, Spin(P::FadeOffLensFactor, "", 1609, 1610)),
-             Switch(P::CenterFade, "Center:", 1611, Spin(P::CenterFadeFactor, "", 1612, 1613))}),
-        Grid(2, {medium("Fog", P::FadeInFogOn, 1595, P::FogColorFactor, 1596, 1597,
-                        P::FogTransFactor, 1598, 1599),
-                 medium("Volume Light", P::FadeInVolumeLightOn, 1600, P::VolumeLightColorFactor,
-                        1601, 1602, P::VolumeLightTransFactor, 1603, 1604),
-                 medium("Combustion", P::FadeInCombustionOn, 1623, P::CombustionColorFactor, 1621,
-                        1622, P::CombustionTransFactor, 1619, 1620),
-                 medium("Other Atmospherics", P::FadeInAtmosOn, 1618, P::AtmosColorFactor, 1616,
-                        1617, P::AtmosTransFactor, 1614, 1615)})}},
+       {Group("Fade", {Switch(P::FadeOffScreen, 1605,
+                              Spin(P::FadeOffScreenFactor, {.edit = 1606, .spinner = 1607})),
+                       Switch(P::FadeOffLens, 1608,
+                              Spin(P::FadeOffLensFactor, {.edit = 1609, .spinner = 1610})),
+                       Switch(P::CenterFade, 1611,
+                              Spin(P::CenterFadeFactor, {.edit = 1612, .spinner = 1613}))}),
+        Grid(2,
+             {MediumGroup(Medium::Fog, {.fadeIn = 1595,
+                                        .color = {.edit = 1596, .spinner = 1597},
+                                        .transparency = {.edit = 1598, .spinner = 1599}}),
+              MediumGroup(Medium::VolumeLight, {.fadeIn = 1600,
+                                                .color = {.edit = 1601, .spinner = 1602},
+                                                .transparency = {.edit = 1603, .spinner = 1604}}),
+              MediumGroup(Medium::Combustion, {.fadeIn = 1623,
+                                               .color = {.edit = 1621, .spinner = 1622},
+                                               .transparency = {.edit = 1619, .spinner = 1620}}),
+              MediumGroup(Medium::Other, {.fadeIn = 1618,
+                                          .color = {.edit = 1616, .spinner = 1617},
+                                          .transparency = {.edit = 1614, .spinner = 1615}})})}},
       {{PageArray::Block, FlareBlock::Globals}}};
 }
 
@@ -126,20 +125,22 @@ PropertiesPage ParticlePage() {
       {205,
        "Particle Magic",
        {Line(
-           {Column({Group("Particles",
-                          {IntSpinner(P::ParticleLife, "Life:", 1576, 1577, 0, kMaxCount),
-                           Spin(P::ParticleRandomSeed, "Seed:", 1593, 1594, {0, kLimit, 0.0147f})}),
-                    Group("Color", {CheckBox(P::ParticleColorRandomOn, "Random", 1578),
-                                    Spin(P::ParticleHueVariation, "Hue:", 1579, 1580),
-                                    Spin(P::ParticleSaturationVariation, "Saturation:", 1581, 1582),
-                                    Spin(P::ParticleValueVariation, "Value:", 1583, 1584)})}),
+           {Column(
+                {Group("Particles", {Spin(P::ParticleLife, {.edit = 1576, .spinner = 1577}),
+                                     Spin(P::ParticleRandomSeed, {.edit = 1593, .spinner = 1594})}),
+                 Group("Color",
+                       {Toggle(P::ParticleColorRandomOn, 1578),
+                        Spin(P::ParticleHueVariation, {.edit = 1579, .spinner = 1580}),
+                        Spin(P::ParticleSaturationVariation, {.edit = 1581, .spinner = 1582}),
+                        Spin(P::ParticleValueVariation, {.edit = 1583, .spinner = 1584})})}),
             Column(
-                {Group("Intensity", {Switch(P::ParticleIntensityRandomOn, "Random:", 1585,
-                                            Spin(P::ParticleIntensityVariation, "", 1586, 1587))}),
+                {Group("Intensity", {Switch(P::ParticleIntensityRandomOn, 1585,
+                                            Spin(P::ParticleIntensityVariation,
+                                                 {.edit = 1586, .spinner = 1587}))}),
                  Group("Rotation",
-                       {Switch(P::ParticleRotationRandomOn, "Random:", 1588,
-                               Spin(P::ParticleRotationVariation, "", 1589, 1590)),
-                        Spin(P::ParticleRotationSpeed, "Speed:", 1591, 1592, kAny)})})})}},
+                       {Switch(P::ParticleRotationRandomOn, 1588,
+                               Spin(P::ParticleRotationVariation, {.edit = 1589, .spinner = 1590})),
+                        Spin(P::ParticleRotationSpeed, {.edit = 1591, .spinner = 1592})})})})}},
       {{PageArray::Block, FlareBlock::Globals}}};
 }
 
@@ -149,20 +150,19 @@ PropertiesPage GlowPage() {
   return {"Glow && Outer Glow",
           {187,
            "Glow && Outer Glow",
-           {Line({ElementHeading(P::Glow, "Glow", 1321, ElementPicture::Glow),
-                  ElementHeading(P::OuterGlow, "Outer Glow", 1333, ElementPicture::OuterGlow)}),
-            Line({Group("Glow", {Spin(G::Intensity, "Intensity:", 1322, 1323),
-                                 Spin(G::Depth, "Depth:", 1324, 1325),
-                                 Spin(G::Radius, "Radius:", 1326, 1327, {0, kLimit, 0.05f}),
-                                 Spin(G::Whiteness, "Whiteness:", 1328, 1329, kUnit),
-                                 FadeTypeRadio(Index(G::FadeType), 1330, 1331, 1332)})
+           {Line({ElementHeading(P::Glow, 1321, ElementPicture::Glow),
+                  ElementHeading(P::OuterGlow, 1333, ElementPicture::OuterGlow)}),
+            Line({Group("Glow", {Spin(G::Intensity, {.edit = 1322, .spinner = 1323}),
+                                 Spin(G::Depth, {.edit = 1324, .spinner = 1325}),
+                                 Spin(G::Radius, {.edit = 1326, .spinner = 1327}),
+                                 Spin(G::Whiteness, {.edit = 1328, .spinner = 1329}),
+                                 FadeTypeRadio(G::FadeType, 1330)})
                       .InPart(1),
-                  Group("Outer Glow", {Spin(O::Intensity, "Intensity:", 1334, 1335),
-                                       Spin(O::Density, "Density:", 1336, 1337),
-                                       Spin(O::Brightness, "Brightness:", 1338, 1339),
-                                       Spin(O::Radius, "Radius:", 1340, 1341),
-                                       ColorSwatch(O::Color, "Color:", 1342),
-                                       FadeTypeRadio(Index(O::FadeType), 1343, 1344, 1345)})
+                  Group("Outer Glow", {Spin(O::Intensity, {.edit = 1334, .spinner = 1335}),
+                                       Spin(O::Density, {.edit = 1336, .spinner = 1337}),
+                                       Spin(O::Brightness, {.edit = 1338, .spinner = 1339}),
+                                       Spin(O::Radius, {.edit = 1340, .spinner = 1341}),
+                                       ColorBox(O::Color, 1342), FadeTypeRadio(O::FadeType, 1343)})
                       .InPart(2)})}},
           {{PageArray::Block, FlareBlock::Globals, true},
            {PageArray::Block, FlareBlock::Glow, true},
@@ -179,125 +179,129 @@ PropertiesPage ElementPage(std::string label, int dialog, MapRow heading, FlareB
 
 PropertiesPage CentralRingPage() {
   using C = CentralRingParam;
-  return ElementPage(
-      "Central Ring", 189,
-      ElementHeading(P::CentralRing, "Central Ring", 1069, ElementPicture::CentralRing),
-      FlareBlock::CentralRing,
-      {Spin(C::Intensity, "Intensity:", 1346, 1347), Spin(C::Density, "Density:", 1348, 1349),
-       Spin(C::Brightness, "Brightness:", 1350, 1351), Spin(C::Radius, "Radius:", 1352, 1353),
-       Spin(C::Width, "Width:", 1354, 1355), ColorSwatch(C::Color, "Color:", 1356),
-       CheckBox(C::Static, "Static", 1357), FadeTypeRadio(Index(C::FadeType), 1358, 1359, 1360)});
+  return ElementPage("Central Ring", 189,
+                     ElementHeading(P::CentralRing, 1069, ElementPicture::CentralRing),
+                     FlareBlock::CentralRing,
+                     {Spin(C::Intensity, {.edit = 1346, .spinner = 1347}),
+                      Spin(C::Density, {.edit = 1348, .spinner = 1349}),
+                      Spin(C::Brightness, {.edit = 1350, .spinner = 1351}),
+                      Spin(C::Radius, {.edit = 1352, .spinner = 1353}),
+                      Spin(C::Width, {.edit = 1354, .spinner = 1355}), ColorBox(C::Color, 1356),
+                      Toggle(C::Static, 1357), FadeTypeRadio(C::FadeType, 1358)});
 }
 
 PropertiesPage AnamorphicPage() {
   using A = AnamorphicStreaksParam;
-  return ElementPage(
-      "Anamorphic Streaks", 190,
-      ElementHeading(P::AnamorphicStreaks, "Anamorphic Streaks", 1361,
-                     ElementPicture::AnamorphicStreaks),
-      FlareBlock::AnamorphicStreaks,
-      {Spin(A::Intensity, "Intensity:", 1362, 1363), Spin(A::Density, "Density:", 1364, 1365),
-       Spin(A::Brightness, "Brightness:", 1366, 1367), Spin(A::Radius1, "Radius 1:", 1368, 1369),
-       Spin(A::Radius2, "Radius 2:", 1370, 1371), Spin(A::Width1, "Width 1:", 1372, 1381),
-       Spin(A::Width2, "Width 2:", 1373, 1374), Spin(A::ExpBlend, "Exp. Blend:", 1375, 1376, kAny),
-       ColorSwatch(A::Color, "Color:", 1377), FadeTypeRadio(Index(A::FadeType), 1378, 1379, 1380)});
+  return ElementPage("Anamorphic Streaks", 190,
+                     ElementHeading(P::AnamorphicStreaks, 1361, ElementPicture::AnamorphicStreaks),
+                     FlareBlock::AnamorphicStreaks,
+                     {Spin(A::Intensity, {.edit = 1362, .spinner = 1363}),
+                      Spin(A::Density, {.edit = 1364, .spinner = 1365}),
+                      Spin(A::Brightness, {.edit = 1366, .spinner = 1367}),
+                      Spin(A::Radius1, {.edit = 1368, .spinner = 1369}),
+                      Spin(A::Radius2, {.edit = 1370, .spinner = 1371}),
+                      Spin(A::Width1, {.edit = 1372, .spinner = 1381}),
+                      Spin(A::Width2, {.edit = 1373, .spinner = 1374}),
+                      Spin(A::ExpBlend, {.edit = 1375, .spinner = 1376}), ColorBox(A::Color, 1377),
+                      FadeTypeRadio(A::FadeType, 1378)});
 }
 
 PropertiesPage RandomStreaksPage() {
   using R = RandomStreaksParam;
-  // Four rows of three controls, whose ids run on by five from row to row.
-  auto id = [](int k, int offset) { return 1386 + 5 * k + offset; };
-  auto range = [&](std::string title, int k, Pid random, Pid min, Pid max) {
-    return Group(std::move(title),
-                 {CheckBox(random, "Random", id(k, 2)), Spin(min, "Min:", id(k, 3), id(k, 4)),
-                  Spin(max, "Max:", id(k + 1, 0), id(k + 1, 1))});
+  // The intensity and the four spreads take five ids each, from 1386 on: the spread's switch and
+  // least value, and the next one's most value, which is the intensity's place in the first.
+  constexpr int kFirst = 1386, kStride = 5;
+  auto spread = [](Spread which) {
+    const int first = kFirst + kStride * static_cast<int>(which);
+    return SpreadGroup(which,
+                       {.random = first + 2,
+                        .min = {.edit = first + 3, .spinner = first + 4},
+                        .max = {.edit = first + kStride, .spinner = first + kStride + 1}},
+                       SpreadShape::Stacked);
   };
-  return ElementPage(
-      "Random Streaks", 191,
-      ElementHeading(P::RandomStreaks, "Random Streaks", 1382, ElementPicture::RandomStreaks),
-      FlareBlock::RandomStreaks,
-      {Column({Spin(R::Intensity, "Intensity:", id(0, 0), id(0, 1)),
-               IntSpinner(R::Count, "Count:", 1412, 1413, 1, kMaxCount),
-               IntSpinner(R::Cycle, "Cycle:", 1408, 1409, -kMaxCount, kMaxCount),
-               Spin(R::Angle, "Angle:", 1410, 1411, kAnyWholeSteps),
-               Spin(R::RandomSeed, "Seed:", 1414, 1415),
-               Spin(R::ZoomRotate, "Zoom Rotate:", 1416, 1417, kAnyWholeSteps)}),
-       Column({FadeTypeRadio(Index(R::FadeType), 1383, 1384, 1385)}),
-       range("Density", 0, R::RandomDensity, R::MinDensity, R::MaxDensity),
-       range("Brightness", 1, R::RandomBrightness, R::MinBrightness, R::MaxBrightness),
-       range("Radius", 2, R::RandomRadius, R::MinRadius, R::MaxRadius),
-       range("Width", 3, R::RandomWidth, R::MinWidth, R::MaxWidth), Stretch(), Stretch(),
-       Stretch()});
+  return ElementPage("Random Streaks", 191,
+                     ElementHeading(P::RandomStreaks, 1382, ElementPicture::RandomStreaks),
+                     FlareBlock::RandomStreaks,
+                     {Column({Spin(R::Intensity, {.edit = kFirst, .spinner = kFirst + 1}),
+                              Spin(R::Count, {.edit = 1412, .spinner = 1413}),
+                              Spin(R::Cycle, {.edit = 1408, .spinner = 1409}),
+                              Spin(R::Angle, {.edit = 1410, .spinner = 1411}),
+                              Spin(R::RandomSeed, {.edit = 1414, .spinner = 1415}),
+                              Spin(R::ZoomRotate, {.edit = 1416, .spinner = 1417})}),
+                      Column({FadeTypeRadio(R::FadeType, 1383)}), spread(Spread::Density),
+                      spread(Spread::Brightness), spread(Spread::Radius), spread(Spread::Width),
+                      Stretch(), Stretch(), Stretch()});
 }
 
 PropertiesPage InterferencePage() {
   using I = InterferenceStreaksParam;
   return ElementPage(
       "Interference Streaks", 192,
-      ElementHeading(P::InterferenceStreaks, "Interference Streaks", 1418,
-                     ElementPicture::InterferenceStreaks),
+      ElementHeading(P::InterferenceStreaks, 1418, ElementPicture::InterferenceStreaks),
       FlareBlock::InterferenceStreaks,
-      {Spin(I::Intensity, "Intensity:", 1422, 1423),
-       Spin(I::Radius, "Radius:", 1428, 1429, {0.1, kLimit, 0.05f}),
-       Spin(I::Count, "Count:", 1433, 1434), Spin(I::Structure, "Structure:", 1435, 1436),
-       Spin(I::Detail, "Detail:", 1437, 1438, {1, kLimit}),
-       Spin(I::Phase, "Phase:", 1439, 1440, kAny), Spin(I::Density, "Density:", 1424, 1425),
-       Spin(I::Brightness, "Brightness:", 1426, 1427),
-       Spin(I::Angle, "Angle:", 1430, 1431, kAnyWholeSteps),
-       Switch(I::ExpBlendOn, "Exp. Blend:", 1443, Spin(I::ExpBlend, "", 1441, 1442, kAny)),
-       Switch(I::ColorOn, "Color:", 1444, ColorSwatch(I::Color, "", 1432)),
-       FadeTypeRadio(Index(I::FadeType), 1419, 1420, 1421)});
+      {Spin(I::Intensity, {.edit = 1422, .spinner = 1423}),
+       Spin(I::Radius, {.edit = 1428, .spinner = 1429}),
+       Spin(I::Count, {.edit = 1433, .spinner = 1434}),
+       Spin(I::Structure, {.edit = 1435, .spinner = 1436}),
+       Spin(I::Detail, {.edit = 1437, .spinner = 1438}),
+       Spin(I::Phase, {.edit = 1439, .spinner = 1440}),
+       Spin(I::Density, {.edit = 1424, .spinner = 1425}),
+       Spin(I::Brightness, {.edit = 1426, .spinner = 1427}),
+       Spin(I::Angle, {.edit = 1430, .spinner = 1431}),
+       Switch(I::ExpBlendOn, 1443, Spin(I::ExpBlend, {.edit = 1441, .spinner = 1442})),
+       Switch(I::ColorOn, 1444, ColorBox(I::Color, 1432)), FadeTypeRadio(I::FadeType, 1419)});
 }
 
 PropertiesPage FractalPage() {
   using F = FractalParam;
   return ElementPage(
       "Fractal Tempest", 193,
-      ElementHeading(P::FractalTempest, "Fractal Tempest", 1445, ElementPicture::FractalTempest),
-      FlareBlock::Fractal,
-      {ComboBox(F::Type, "Type:", 1458, {"Gaseous", "Fire", "Electric"}),
-       Spin(F::Intensity, "Intensity:", 1459, 1466), Spin(F::Scale, "Scale:", 1446, 1452),
-       Spin(F::PeakBlend, "Peak Blend:", 1447, 1453, kAny),
-       Spin(F::Detail, "Detail:", 1448, 1454, {1, kLimit, 1}),
-       Spin(F::Phase, "Phase:", 1449, 1455, kAny),
-       Spin(F::Angle, "Angle:", 1450, 1456, kAnyWholeSteps),
-       Spin(F::Drift, "Drift:", 1451, 1457, kAny), Spin(F::Density, "Density:", 1460, 1467),
-       Spin(F::Brightness, "Brightness:", 1461, 1468), Spin(F::Radius, "Radius:", 1462, 1469),
-       Spin(F::ExpBlend, "Exp. Blend:", 1463, 1470, kAny),
-       Switch(F::ColorOn, "Color:", 1464, ColorSwatch(F::Color, "", 1465)),
-       CheckBox(F::PositionStaticOn, "Static Position", 1471)});
+      ElementHeading(P::FractalTempest, 1445, ElementPicture::FractalTempest), FlareBlock::Fractal,
+      {Choice(F::Type, 1458, FractalTypeNames()),
+       Spin(F::Intensity, {.edit = 1459, .spinner = 1466}),
+       Spin(F::Scale, {.edit = 1446, .spinner = 1452}),
+       Spin(F::PeakBlend, {.edit = 1447, .spinner = 1453}),
+       Spin(F::Detail, {.edit = 1448, .spinner = 1454}),
+       Spin(F::Phase, {.edit = 1449, .spinner = 1455}),
+       Spin(F::Angle, {.edit = 1450, .spinner = 1456}),
+       Spin(F::Drift, {.edit = 1451, .spinner = 1457}),
+       Spin(F::Density, {.edit = 1460, .spinner = 1467}),
+       Spin(F::Brightness, {.edit = 1461, .spinner = 1468}),
+       Spin(F::Radius, {.edit = 1462, .spinner = 1469}),
+       Spin(F::ExpBlend, {.edit = 1463, .spinner = 1470}),
+       Switch(F::ColorOn, 1464, ColorBox(F::Color, 1465)), Toggle(F::PositionStaticOn, 1471)});
 }
 
 PropertiesPage StarFilterPage() {
   using S = StarFilterParam;
   using T = StarParam;
-  const MapRow globals = Group("All Stars", {Spin(S::Intensity, "Intensity:", 1476, 1477),
-                                             Spin(S::Rotate, "Rotate:", 1478, 1479, kAny),
-                                             Spin(S::ZoomRotate, "Zoom Rotate:", 1480, 1481, kAny),
-                                             Spin(S::ExpBlend, "Exp. Blend:", 1482, 1483, kAny),
-                                             Spin(S::RadiusFactor, "Radius Factor:", 1484, 1485),
-                                             Spin(S::WidthFactor, "Width Factor:", 1486, 1487),
-                                             FadeTypeRadio(Index(S::FadeType), 1473, 1474, 1475)})
+  const MapRow globals = Group("All Stars", {Spin(S::Intensity, {.edit = 1476, .spinner = 1477}),
+                                             Spin(S::Rotate, {.edit = 1478, .spinner = 1479}),
+                                             Spin(S::ZoomRotate, {.edit = 1480, .spinner = 1481}),
+                                             Spin(S::ExpBlend, {.edit = 1482, .spinner = 1483}),
+                                             Spin(S::RadiusFactor, {.edit = 1484, .spinner = 1485}),
+                                             Spin(S::WidthFactor, {.edit = 1486, .spinner = 1487}),
+                                             FadeTypeRadio(S::FadeType, 1473)})
                              .InPart(1);
   const MapRow stars =
       Group("Stars", {MapRow(List(ids::kStarList).Size(150, 110)),
                       MapRow(Line({Button("Add", ids::kAddStar), Button("Copy", ids::kCopyStar),
                                    Button("Del", ids::kDeleteStar)}))});
   const MapRow star =
-      Group(
-          "Star",
-          {CheckBox(T::StarOn, "Star on", 1494), Spin(T::Intensity, "Intensity:", 1488, 1489),
-           Spin(T::Density, "Density:", 1490, 1491), Spin(T::Brightness, "Brightness:", 1088, 1089),
-           Spin(T::Radius, "Radius:", 1090, 1091), Spin(T::Width, "Width:", 1092, 1093),
-           Spin(T::Angle, "Angle:", 1094, 1095, kAnyWholeSteps),
-           Spin(T::Pan, "Pan:", 1098, 1099, {-1, 1}),
-           Spin(T::ExpBlend, "Exp. Blend:", 1096, 1097, kAny),
-           Switch(T::ColorOn, "Color:", 1493, ColorSwatch(T::Color, "", 1492))})
+      Group("Star", {Toggle(T::StarOn, 1494), Spin(T::Intensity, {.edit = 1488, .spinner = 1489}),
+                     Spin(T::Density, {.edit = 1490, .spinner = 1491}),
+                     Spin(T::Brightness, {.edit = 1088, .spinner = 1089}),
+                     Spin(T::Radius, {.edit = 1090, .spinner = 1091}),
+                     Spin(T::Width, {.edit = 1092, .spinner = 1093}),
+                     Spin(T::Angle, {.edit = 1094, .spinner = 1095}),
+                     Spin(T::Pan, {.edit = 1098, .spinner = 1099}),
+                     Spin(T::ExpBlend, {.edit = 1096, .spinner = 1097}),
+                     Switch(T::ColorOn, 1493, ColorBox(T::Color, 1492))})
           .InPart(kStarPart);
   return {"Star Filter",
           {194,
            "Star Filter",
-           {ElementHeading(P::StarFilter, "Star Filter", 1471, ElementPicture::StarFilter),
+           {ElementHeading(P::StarFilter, 1471, ElementPicture::StarFilter),
             Line({Column({globals, stars}), star})}},
           {{PageArray::Block, FlareBlock::Globals, true},
            {PageArray::Block, FlareBlock::StarFilter, true},
@@ -314,23 +318,22 @@ PropertiesPage ReflectionsPage() {
   using L = LensReflectionsParam;
   using R = ReflectionParam;
   const MapRow globals =
-      Group(
-          "All Reflections",
-          {Spin(L::Intensity, "Intensity:", 1520, 1521),
-           Spin(L::Rotate, "Rotate:", 1522, 1523, kAny),
-           Spin(L::ZoomRotate, "Zoom Rotate:", 1528, 1529, kAny),
-           Spin(L::ZoomScale, "Zoom Scale:", 1530, 1531, {0.01, kLimit}),
-           Spin(L::Scale, "Scale:", 1524, 1525, {0.01, kLimit}), Spin(L::Blur, "Blur:", 1526, 1527),
-           Switch(L::EdgeEffects, "Edges:", 1500, Spin(L::EdgeStretch, "", 1501, 1502)),
-           Spin(L::EdgeSize, "Edge Size:", 1503, 1504),
-           Spin(L::EdgeIntensity, "Edge Intensity:", 1505, 1506),
-           Line({CheckBox(L::LightingOn, "Lighting", 1507),
-                 CheckBox(L::FovSwitch, "FOV Switch", 1516)}),
-           Spin(L::LightFactor, "Light Factor:", 1508, 1509, kUnit),
-           Spin(L::SelfIlluminate, "Self Illum.:", 1510, 1511),
-           Spin(L::LightIntensity, "Light Intensity:", 1512, 1513),
-           Spin(L::LightSizeFactor, "Light Size:", 1514, 1515),
-           FadeTypeRadio(Index(L::FadeType), 1517, 1518, 1519)})
+      Group("All Reflections",
+            {Spin(L::Intensity, {.edit = 1520, .spinner = 1521}),
+             Spin(L::Rotate, {.edit = 1522, .spinner = 1523}),
+             Spin(L::ZoomRotate, {.edit = 1528, .spinner = 1529}),
+             Spin(L::ZoomScale, {.edit = 1530, .spinner = 1531}),
+             Spin(L::Scale, {.edit = 1524, .spinner = 1525}),
+             Spin(L::Blur, {.edit = 1526, .spinner = 1527}),
+             Switch(L::EdgeEffects, 1500, Spin(L::EdgeStretch, {.edit = 1501, .spinner = 1502})),
+             Spin(L::EdgeSize, {.edit = 1503, .spinner = 1504}),
+             Spin(L::EdgeIntensity, {.edit = 1505, .spinner = 1506}),
+             Line({Toggle(L::LightingOn, 1507), Toggle(L::FovSwitch, 1516)}),
+             Spin(L::LightFactor, {.edit = 1508, .spinner = 1509}),
+             Spin(L::SelfIlluminate, {.edit = 1510, .spinner = 1511}),
+             Spin(L::LightIntensity, {.edit = 1512, .spinner = 1513}),
+             Spin(L::LightSizeFactor, {.edit = 1514, .spinner = 1515}),
+             FadeTypeRadio(L::FadeType, 1517)})
           .InPart(1);
   const MapRow groups = Group(
       "Groups", {MapRow(Tree(ids::kTree).Size(170, 190)),
@@ -341,31 +344,29 @@ PropertiesPage ReflectionsPage() {
                  MapRow(Button("Create Auto-Reflections", ids::kAutoReflections)),
                  MapRow(Check("Mark Ref. in Preview", ids::kMarkInPreview))});
   const MapRow reflection = Group(
-      "Reflection", {Field(MapRow(Label("Group on", ids::kSwitchLabel)),
-                           Line({CheckBox(R::ReflectionOn, "", ids::kReflectionSwitch).InPart(2),
-                                 MapRow(Check("", ids::kSetSwitch))})),
-                     ComboBox(R::Type, "Shape:", 1557, ShapeNames()).InPart(2),
-                     Spin(R::Intensity, "Intensity:", 1533, 1534).InPart(2),
-                     Spin(R::Depth1, "Depth 1:", 1535, 1536).InPart(2),
-                     Spin(R::Depth2, "Depth 2:", 1537, 1538).InPart(2),
-                     Spin(R::Radius, "Radius:", 1539, 1540).InPart(2),
-                     Spin(R::Width, "Width:", 1541, 1542).InPart(2),
-                     Spin(R::Position, "Position:", 1543, 1544, kAny).InPart(2),
-                     Spin(R::Angle, "Angle:", 1545, 1546, kAnyWholeSteps).InPart(2),
-                     Spin(R::Mix, "Mix:", 1547, 1548).InPart(2),
-                     Field("Colors:", Line({ColorSwatch(R::Color1, "", 1555).InPart(2),
-                                            ColorSwatch(R::Color2, "", 1556).InPart(2)})),
-                     Line({CheckBox(R::ColorFilterOn, "Color Filter", 1558).InPart(2),
-                           CheckBox(R::LensLightingOn, "Lighting", 1559).InPart(2)}),
-                     Line({CheckBox(R::FovSwitch, "FOV", 1549).InPart(2),
-                           CheckBox(R::BlendIn, "Blend in", 1550).InPart(2)}),
-                     Spin(R::FovAngle, "FOV Angle:", 1551, 1552).InPart(2),
-                     Spin(R::FovBlend, "FOV Blend:", 1553, 1554, kUnit).InPart(2)});
+      "Reflection",
+      {Field(MapRow(Label("Group on", ids::kSwitchLabel)),
+             Line({Toggle(R::ReflectionOn, ids::kReflectionSwitch).InPart(2),
+                   MapRow(Check("", ids::kSetSwitch))})),
+       Choice(R::Type, 1557, ShapeNames()).InPart(2),
+       Spin(R::Intensity, {.edit = 1533, .spinner = 1534}).InPart(2),
+       Spin(R::Depth1, {.edit = 1535, .spinner = 1536}).InPart(2),
+       Spin(R::Depth2, {.edit = 1537, .spinner = 1538}).InPart(2),
+       Spin(R::Radius, {.edit = 1539, .spinner = 1540}).InPart(2),
+       Spin(R::Width, {.edit = 1541, .spinner = 1542}).InPart(2),
+       Spin(R::Position, {.edit = 1543, .spinner = 1544}).InPart(2),
+       Spin(R::Angle, {.edit = 1545, .spinner = 1546}).InPart(2),
+       Spin(R::Mix, {.edit = 1547, .spinner = 1548}).InPart(2),
+       Field("Colors:",
+             Line({ColorBox(R::Color1, 1555).InPart(2), ColorBox(R::Color2, 1556).InPart(2)})),
+       Line({Toggle(R::ColorFilterOn, 1558).InPart(2), Toggle(R::LensLightingOn, 1559).InPart(2)}),
+       Line({Toggle(R::FovSwitch, 1549).InPart(2), Toggle(R::BlendIn, 1550).InPart(2)}),
+       Spin(R::FovAngle, {.edit = 1551, .spinner = 1552}).InPart(2),
+       Spin(R::FovBlend, {.edit = 1553, .spinner = 1554}).InPart(2)});
   return {"Lens Reflections",
           {195,
            "Lens Reflections",
-           {ElementHeading(P::LensReflections, "Lens Reflections", 1498,
-                           ElementPicture::LensReflections),
+           {ElementHeading(P::LensReflections, 1498, ElementPicture::LensReflections),
             Line({globals, groups, reflection})}},
           {{PageArray::Block, FlareBlock::Globals, true},
            {PageArray::Block, FlareBlock::LensReflections, true},

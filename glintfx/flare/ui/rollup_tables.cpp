@@ -1,46 +1,85 @@
 #include "glintfx/flare/ui/rollup_tables.h"
 
-#include "glintfx/flare/ui/flare_rows.h"
+#include "glintfx/base/param_items.h"
 
 namespace glintfx {
 
 using namespace norvik::items;
-using namespace flare_rows;
+using namespace param_items;
 using norvik::MapRow;
-using norvik::Pid;
-using norvik::SpinnerRange;
 
-MapRow FadeTypeRadio(int pid, int none, int offScreen, int offLens) {
-  return Group(
-      "Fade", {RadioLine(pid, {{"None", none}, {"Off Screen", offScreen}, {"Off Lens", offLens}})});
+MapRow FadeTypeRadio(norvik::Pid pid, int firstButton) {
+  return Group("Fade", {RadioLine(pid, {{"None", firstButton},
+                                        {"Off Screen", firstButton + 1},
+                                        {"Off Lens", firstButton + 2}})});
+}
+
+MapRow MediumGroup(Medium medium, const MediumIds& ids) {
+  using P = GlobalsParam;
+  const struct {
+    const char* title;
+    GlobalsParam fadeIn, color, transparency;
+  } groups[] = {
+      {"Fog", P::FadeInFogOn, P::FogColorFactor, P::FogTransFactor},
+      {"Volume Light", P::FadeInVolumeLightOn, P::VolumeLightColorFactor,
+       P::VolumeLightTransFactor},
+      {"Combustion", P::FadeInCombustionOn, P::CombustionColorFactor, P::CombustionTransFactor},
+      {"Other Atmospherics", P::FadeInAtmosOn, P::AtmosColorFactor, P::AtmosTransFactor},
+  };
+  const auto& group = groups[static_cast<int>(medium)];
+  return Group(group.title, {Toggle(group.fadeIn, ids.fadeIn), Spin(group.color, ids.color),
+                             Spin(group.transparency, ids.transparency)});
+}
+
+MapRow SpreadGroup(Spread spread, const SpreadIds& ids, SpreadShape shape) {
+  using R = RandomStreaksParam;
+  const struct {
+    const char* title;
+    RandomStreaksParam random, min, max;
+  } groups[] = {
+      {"Density", R::RandomDensity, R::MinDensity, R::MaxDensity},
+      {"Brightness", R::RandomBrightness, R::MinBrightness, R::MaxBrightness},
+      {"Radius", R::RandomRadius, R::MinRadius, R::MaxRadius},
+      {"Width", R::RandomWidth, R::MinWidth, R::MaxWidth},
+  };
+  const auto& group = groups[static_cast<int>(spread)];
+  const MapRow min = Spin(group.min, ids.min), max = Spin(group.max, ids.max);
+  const MapRow random = Toggle(group.random, ids.random);
+  if (shape == SpreadShape::MinAndMaxInLine) return Group(group.title, {random, Line({min, max})});
+  return Group(group.title, {random, min, max});
+}
+
+const std::vector<std::string>& FractalTypeNames() {
+  static const std::vector<std::string> names = {"Gaseous", "Fire", "Electric"};
+  return names;
 }
 
 norvik::MapRows ChannelsItemDescs() {
   return {
-      Switch(kUseObjectChannelId, "Object ID:", 1156,
-             IntSpinner(kObjectChannelId, "", 1158, 1160, 0, kMaxCount)),
-      Switch(kUseMaterialChannelId, "Material ID:", 1157,
-             IntSpinner(kMaterialChannelId, "", 1159, 1161, 0, kMaxCount)),
+      Field(CheckBox(kUseObjectChannelId, "Object ID:", 1156),
+            IntSpinner(kObjectChannelId, "", 1158, 1160, 0, kMaxCount)),
+      Field(CheckBox(kUseMaterialChannelId, "Material ID:", 1157),
+            IntSpinner(kMaterialChannelId, "", 1159, 1161, 0, kMaxCount)),
   };
 }
 
 norvik::MapRows FractalItemDescs() {
   using P = FractalParam;
   return {
-      ComboBox(P::Type, "Type:", 1307, {"Gaseous", "Fire", "Electric"}),
-      Spin(P::Intensity, "Intensity:", 1245, 1246),
-      Spin(P::Scale, "Scale:", 1247, 1248),
-      Spin(P::PeakBlend, "Peak Blend:", 1249, 1250, kAny),
-      Spin(P::Detail, "Detail:", 1256, 1257, {1, kLimit, 1}),
-      Spin(P::Phase, "Phase:", 1254, 1255, kAny),
-      Spin(P::Angle, "Angle:", 1258, 1259, kAnyWholeSteps),
-      Spin(P::Drift, "Drift:", 1260, 1261, kAny),
-      Spin(P::Density, "Density:", 1262, 1263),
-      Spin(P::Brightness, "Brightness:", 1264, 1265),
-      Spin(P::Radius, "Radius:", 1266, 1267),
-      Spin(P::ExpBlend, "Exp. Blend:", 1268, 1269, kAny),
-      Switch(P::ColorOn, "Color:", 1302, ColorSwatch(P::Color, "", 1296)),
-      CheckBox(P::PositionStaticOn, "Static Position", 1304),
+      Choice(P::Type, 1307, FractalTypeNames()),
+      Spin(P::Intensity, {.edit = 1245, .spinner = 1246}),
+      Spin(P::Scale, {.edit = 1247, .spinner = 1248}),
+      Spin(P::PeakBlend, {.edit = 1249, .spinner = 1250}),
+      Spin(P::Detail, {.edit = 1256, .spinner = 1257}),
+      Spin(P::Phase, {.edit = 1254, .spinner = 1255}),
+      Spin(P::Angle, {.edit = 1258, .spinner = 1259}),
+      Spin(P::Drift, {.edit = 1260, .spinner = 1261}),
+      Spin(P::Density, {.edit = 1262, .spinner = 1263}),
+      Spin(P::Brightness, {.edit = 1264, .spinner = 1265}),
+      Spin(P::Radius, {.edit = 1266, .spinner = 1267}),
+      Spin(P::ExpBlend, {.edit = 1268, .spinner = 1269}),
+      Switch(P::ColorOn, 1302, ColorBox(P::Color, 1296)),
+      Toggle(P::PositionStaticOn, 1304),
   };
 }
 
@@ -50,26 +89,21 @@ const norvik::MapLayout& MainRollupLayout() {
       101,
       "Lensflare Globals",
       {
-          Spin(P::MasterIntensity, "Intensity:", 1000, 1005),
-          Spin(P::Anamorphic, "Anamorphic:", 1001, 1004, {0, 100}),
-          Spin(P::Whiteness, "Whiteness:", 1002, 1006, kUnit),
-          Spin(P::Value, "Value:", 1003, 1008, kUnit),
-          Spin(P::MinIntensity, "Min. Intensity:", 1211, 1212),
-          Spin(P::ObjectiveRadius, "Objective Rad.:", 1067, 1068, {1, kLimit}),
-          Switch(P::ColorOn, "Color:", 1074, ColorSwatch(P::Color, "", 1007)),
-          Group("Options", {Grid(2, {CheckBox(P::GlowBehindObjects, "Behind Objects", 1070),
-                                     CheckBox(P::Static, "Static", 1072),
-                                     CheckBox(P::NoScale, "No Scale", 1073),
-                                     CheckBox(P::AlwaysOn, "Always on", 1083)})}),
-          Group("Elements", {Grid(2, {CheckBox(P::Glow, "Glow", 1075),
-                                      CheckBox(P::OuterGlow, "Outer Glow", 1076),
-                                      CheckBox(P::AnamorphicStreaks, "Anam. Streaks", 1077),
-                                      CheckBox(P::RandomStreaks, "Rand. Streaks", 1078),
-                                      CheckBox(P::InterferenceStreaks, "Interference", 1085),
-                                      CheckBox(P::StarFilter, "Star Filter", 1079),
-                                      CheckBox(P::CentralRing, "Central Ring", 1080),
-                                      CheckBox(P::LensReflections, "Reflections", 1081),
-                                      CheckBox(P::FractalTempest, "Fractal Tempest", 1099)})}),
+          Spin(P::MasterIntensity, {.edit = 1000, .spinner = 1005}),
+          Spin(P::Anamorphic, {.edit = 1001, .spinner = 1004}),
+          Spin(P::Whiteness, {.edit = 1002, .spinner = 1006}),
+          Spin(P::Value, {.edit = 1003, .spinner = 1008}),
+          Spin(P::MinIntensity, {.edit = 1211, .spinner = 1212}),
+          Spin(P::ObjectiveRadius, {.edit = 1067, .spinner = 1068}),
+          Switch(P::ColorOn, 1074, ColorBox(P::Color, 1007)),
+          Group("Options", {Grid(2, {Toggle(P::GlowBehindObjects, 1070), Toggle(P::Static, 1072),
+                                     Toggle(P::NoScale, 1073), Toggle(P::AlwaysOn, 1083)})}),
+          Group("Elements",
+                {Grid(2, {Toggle(P::Glow, 1075), Toggle(P::OuterGlow, 1076),
+                          Toggle(P::AnamorphicStreaks, 1077), Toggle(P::RandomStreaks, 1078),
+                          Toggle(P::InterferenceStreaks, 1085), Toggle(P::StarFilter, 1079),
+                          Toggle(P::CentralRing, 1080), Toggle(P::LensReflections, 1081),
+                          Toggle(P::FractalTempest, 1099)})}),
           Field("Viewports:", CheckBox(kSelectableId, "Selectable", flare_ids::kSelectable))
               .LabelId(flare_ids::kSelectableLabel)
               .Disabled()
@@ -98,166 +132,171 @@ std::vector<FlareRollupPage> MakePages() {
   add(FlareRollup::Attenuation, FlareBlock::Globals, false, 140, "Attenuation",
       {
           Line({Check("Show", flare_ids::kShowAttenuation),
-                CheckBox(P::AttenuationOn, "Use", flare_ids::kUseAttenuation)}),
-          Spin(P::AttenuationStart, "Start:", 1064, 1063, kWholeSteps).Redraw(),
-          Spin(P::AttenuationEnd, "End:", 1066, 1065, kWholeSteps).Redraw(),
+                Toggle(P::AttenuationOn, flare_ids::kUseAttenuation)}),
+          Spin(P::AttenuationStart, {.edit = 1064, .spinner = 1063}).Redraw(),
+          Spin(P::AttenuationEnd, {.edit = 1066, .spinner = 1065}).Redraw(),
       });
   add(FlareRollup::VolumeRadius, FlareBlock::Globals, false, 141, "Volume Radius",
       {
-          Line({Check("Show", flare_ids::kShowRadius),
-                CheckBox(P::RadiusOn, "Use", flare_ids::kUseRadius)}),
-          Spin(P::Radius, "Radius:", 1009, 1012, kWholeSteps).Redraw(),
-          Spin(P::RadiusCover, "Cover:", 1015, 1016, kUnit),
+          Line({Check("Show", flare_ids::kShowRadius), Toggle(P::RadiusOn, flare_ids::kUseRadius)}),
+          Spin(P::Radius, {.edit = 1009, .spinner = 1012}).Redraw(),
+          Spin(P::RadiusCover, {.edit = 1015, .spinner = 1016}),
       });
   add(FlareRollup::Fade, FlareBlock::Globals, false, 142, "Fade",
       {
-          Switch(P::FadeOffScreen, "Off Screen:", 1294,
-                 Spin(P::FadeOffScreenFactor, "", 1094, 1095)),
-          Switch(P::FadeOffLens, "Off Lens:", 1295, Spin(P::FadeOffLensFactor, "", 1096, 1097)),
-          Switch(P::CenterFade, "Center:", 1296, Spin(P::CenterFadeFactor, "", 1092, 1093)),
+          Switch(P::FadeOffScreen, 1294,
+                 Spin(P::FadeOffScreenFactor, {.edit = 1094, .spinner = 1095})),
+          Switch(P::FadeOffLens, 1295, Spin(P::FadeOffLensFactor, {.edit = 1096, .spinner = 1097})),
+          Switch(P::CenterFade, 1296, Spin(P::CenterFadeFactor, {.edit = 1092, .spinner = 1093})),
       });
   add(FlareRollup::Blur, FlareBlock::Globals, true, 143, "Blur",
       {
-          Spin(P::Blur, "Blur:", 1024, 1025),
-          Group("Distance Blur", {CheckBox(P::DistanceBlurOn, "On", 1091),
-                                  Spin(P::DistanceBlur, "Blur:", 1026, 1027),
-                                  Spin(P::DistanceBlurStart, "Start:", 1069, 1090, kWholeSteps),
-                                  Spin(P::DistanceBlurEnd, "End:", 1094, 1095, kWholeSteps)}),
-          Switch(P::MotionBlur, "Motion Blur:", 1092, Spin(P::MotionBlurFactor, "", 1028, 1029)),
+          Spin(P::Blur, {.edit = 1024, .spinner = 1025}),
+          Group("Distance Blur", {Switch(P::DistanceBlurOn, 1091,
+                                         Spin(P::DistanceBlur, {.edit = 1026, .spinner = 1027})),
+                                  Spin(P::DistanceBlurStart, {.edit = 1069, .spinner = 1090}),
+                                  Spin(P::DistanceBlurEnd, {.edit = 1094, .spinner = 1095})}),
+          Switch(P::MotionBlur, 1092, Spin(P::MotionBlurFactor, {.edit = 1028, .spinner = 1029})),
       });
   add(FlareRollup::Particles, FlareBlock::Globals, false, 138, "Particle Magic",
       {
-          IntSpinner(P::ParticleLife, "Life:", 1013, 1014, 0, kMaxCount),
-          Group("Color", {CheckBox(P::ParticleColorRandomOn, "Random", 1096),
-                          Spin(P::ParticleHueVariation, "Hue:", 1286, 1287),
-                          Spin(P::ParticleSaturationVariation, "Saturation:", 1288, 1289),
-                          Spin(P::ParticleValueVariation, "Value:", 1290, 1291)}),
-          Switch(P::ParticleIntensityRandomOn, "Intensity:", 1097,
-                 Spin(P::ParticleIntensityVariation, "", 1041, 1042)),
-          Group("Rotation", {Switch(P::ParticleRotationRandomOn, "Random:", 1098,
-                                    Spin(P::ParticleRotationVariation, "", 1043, 1044)),
-                             Spin(P::ParticleRotationSpeed, "Speed:", 1284, 1285, kAny)}),
-          Spin(P::ParticleRandomSeed, "Seed:", 1045, 1046, {0, kLimit, 0.0147f}),
+          Spin(P::ParticleLife, {.edit = 1013, .spinner = 1014}),
+          Group("Color", {Toggle(P::ParticleColorRandomOn, 1096),
+                          Spin(P::ParticleHueVariation, {.edit = 1286, .spinner = 1287}),
+                          Spin(P::ParticleSaturationVariation, {.edit = 1288, .spinner = 1289}),
+                          Spin(P::ParticleValueVariation, {.edit = 1290, .spinner = 1291})}),
+          Group("Intensity",
+                {Switch(P::ParticleIntensityRandomOn, 1097,
+                        Spin(P::ParticleIntensityVariation, {.edit = 1041, .spinner = 1042}))}),
+          Group("Rotation",
+                {Switch(P::ParticleRotationRandomOn, 1098,
+                        Spin(P::ParticleRotationVariation, {.edit = 1043, .spinner = 1044})),
+                 Spin(P::ParticleRotationSpeed, {.edit = 1284, .spinner = 1285})}),
+          Spin(P::ParticleRandomSeed, {.edit = 1045, .spinner = 1046}),
       });
-  auto medium = [](std::string title, Pid on, Pid color, int colorEdit, Pid trans, int transEdit,
-                   int check, int colorSpin, int transSpin) {
-    return Group(std::move(title), {CheckBox(on, "Fade in", check),
-                                    Spin(color, "Color:", colorEdit, colorSpin, kUnit),
-                                    Spin(trans, "Transparency:", transEdit, transSpin, kUnit)});
-  };
   add(FlareRollup::Atmospherics, FlareBlock::Globals, false, 139, "Fade in Atmospheric",
       {
-          medium("Fog", P::FadeInFogOn, P::FogColorFactor, 1010, P::FogTransFactor, 1011, 1086,
-                 1017, 1028),
-          medium("Volume Light", P::FadeInVolumeLightOn, P::VolumeLightColorFactor, 1018,
-                 P::VolumeLightTransFactor, 1029, 1087, 1019, 1030),
-          medium("Combustion", P::FadeInCombustionOn, P::CombustionColorFactor, 1020,
-                 P::CombustionTransFactor, 1031, 1088, 1021, 1032),
-          medium("Other Atmospherics", P::FadeInAtmosOn, P::AtmosColorFactor, 1022,
-                 P::AtmosTransFactor, 1033, 1089, 1023, 1034),
+          MediumGroup(Medium::Fog, {.fadeIn = 1086,
+                                    .color = {.edit = 1010, .spinner = 1017},
+                                    .transparency = {.edit = 1011, .spinner = 1028}}),
+          MediumGroup(Medium::VolumeLight, {.fadeIn = 1087,
+                                            .color = {.edit = 1018, .spinner = 1019},
+                                            .transparency = {.edit = 1029, .spinner = 1030}}),
+          MediumGroup(Medium::Combustion, {.fadeIn = 1088,
+                                           .color = {.edit = 1020, .spinner = 1021},
+                                           .transparency = {.edit = 1031, .spinner = 1032}}),
+          MediumGroup(Medium::Other, {.fadeIn = 1089,
+                                      .color = {.edit = 1022, .spinner = 1023},
+                                      .transparency = {.edit = 1033, .spinner = 1034}}),
       });
   {
     using G = GlowParam;
     add(FlareRollup::Glow, FlareBlock::Glow, true, 102, "Glow",
-        {Spin(G::Intensity, "Intensity:", 1003, 1009), Spin(G::Depth, "Depth:", 1007, 1008),
-         Spin(G::Radius, "Radius:", 1002, 1006, {0, kLimit, 0.05f}),
-         Spin(G::Whiteness, "Whiteness:", 1004, 1010, kUnit),
-         FadeTypeRadio(Index(G::FadeType), 1262, 1263, 1264)});
+        {Spin(G::Intensity, {.edit = 1003, .spinner = 1009}),
+         Spin(G::Depth, {.edit = 1007, .spinner = 1008}),
+         Spin(G::Radius, {.edit = 1002, .spinner = 1006}),
+         Spin(G::Whiteness, {.edit = 1004, .spinner = 1010}), FadeTypeRadio(G::FadeType, 1262)});
   }
   {
     using O = OuterGlowParam;
     add(FlareRollup::OuterGlow, FlareBlock::OuterGlow, true, 105, "Outer Glow",
-        {Spin(O::Intensity, "Intensity:", 1012, 1013), Spin(O::Density, "Density:", 1014, 1015),
-         Spin(O::Brightness, "Brightness:", 1016, 1017), Spin(O::Radius, "Radius:", 1004, 1011),
-         ColorSwatch(O::Color, "Color:", 1005),
-         FadeTypeRadio(Index(O::FadeType), 1265, 1266, 1267)});
+        {Spin(O::Intensity, {.edit = 1012, .spinner = 1013}),
+         Spin(O::Density, {.edit = 1014, .spinner = 1015}),
+         Spin(O::Brightness, {.edit = 1016, .spinner = 1017}),
+         Spin(O::Radius, {.edit = 1004, .spinner = 1011}), ColorBox(O::Color, 1005),
+         FadeTypeRadio(O::FadeType, 1265)});
   }
   {
     using A = AnamorphicStreaksParam;
     add(FlareRollup::AnamorphicStreaks, FlareBlock::AnamorphicStreaks, true, 106,
         "Anamorphic Streaks",
-        {Spin(A::Intensity, "Intensity:", 1023, 1028), Spin(A::Density, "Density:", 1024, 1029),
-         Spin(A::Brightness, "Brightness:", 1025, 1030), Spin(A::Radius1, "Radius 1:", 1026, 1031),
-         Spin(A::Radius2, "Radius 2:", 1006, 1019), Spin(A::Width1, "Width 1:", 1007, 1020),
-         Spin(A::Width2, "Width 2:", 1008, 1021),
-         Spin(A::ExpBlend, "Exp. Blend:", 1009, 1022, kAny), ColorSwatch(A::Color, "Color:", 1027),
-         FadeTypeRadio(Index(A::FadeType), 1259, 1260, 1261)});
+        {Spin(A::Intensity, {.edit = 1023, .spinner = 1028}),
+         Spin(A::Density, {.edit = 1024, .spinner = 1029}),
+         Spin(A::Brightness, {.edit = 1025, .spinner = 1030}),
+         Spin(A::Radius1, {.edit = 1026, .spinner = 1031}),
+         Spin(A::Radius2, {.edit = 1006, .spinner = 1019}),
+         Spin(A::Width1, {.edit = 1007, .spinner = 1020}),
+         Spin(A::Width2, {.edit = 1008, .spinner = 1021}),
+         Spin(A::ExpBlend, {.edit = 1009, .spinner = 1022}), ColorBox(A::Color, 1027),
+         FadeTypeRadio(A::FadeType, 1259)});
   }
   {
     using R = RandomStreaksParam;
-    auto range = [](std::string title, Pid random, int check, Pid min, int minEdit, int minSpin,
-                    Pid max, int maxEdit, int maxSpin) {
-      return Group(
-          std::move(title),
-          {CheckBox(random, "Random", check),
-           Line({Spin(min, "Min:", minEdit, minSpin), Spin(max, "Max:", maxEdit, maxSpin)})});
-    };
     add(FlareRollup::RandomStreaks, FlareBlock::RandomStreaks, true, 107, "Random Streaks",
-        {Spin(R::Intensity, "Intensity:", 1051, 1052),
-         range("Density", R::RandomDensity, 1033, R::MinDensity, 1058, 1059, R::MaxDensity, 1025,
-               1030),
-         range("Brightness", R::RandomBrightness, 1034, R::MinBrightness, 1026, 1031,
-               R::MaxBrightness, 1027, 1032),
-         range("Radius", R::RandomRadius, 1039, R::MinRadius, 1035, 1036, R::MaxRadius, 1037, 1038),
-         range("Width", R::RandomWidth, 1044, R::MinWidth, 1040, 1041, R::MaxWidth, 1042, 1043),
-         IntSpinner(R::Cycle, "Cycle:", 1045, 1046, -kMaxCount, kMaxCount),
-         Spin(R::Angle, "Angle:", 1047, 1048, kAnyWholeSteps),
-         IntSpinner(R::Count, "Count:", 1049, 1050, 1, kMaxCount),
-         Spin(R::RandomSeed, "Seed:", 1053, 1054),
-         Spin(R::ZoomRotate, "Zoom Rotate:", 1055, 1056, kAnyWholeSteps),
-         FadeTypeRadio(Index(R::FadeType), 1274, 1275, 1276)});
+        {Spin(R::Intensity, {.edit = 1051, .spinner = 1052}),
+         SpreadGroup(Spread::Density, {.random = 1033,
+                                       .min = {.edit = 1058, .spinner = 1059},
+                                       .max = {.edit = 1025, .spinner = 1030}}),
+         SpreadGroup(Spread::Brightness, {.random = 1034,
+                                          .min = {.edit = 1026, .spinner = 1031},
+                                          .max = {.edit = 1027, .spinner = 1032}}),
+         SpreadGroup(Spread::Radius, {.random = 1039,
+                                      .min = {.edit = 1035, .spinner = 1036},
+                                      .max = {.edit = 1037, .spinner = 1038}}),
+         SpreadGroup(Spread::Width, {.random = 1044,
+                                     .min = {.edit = 1040, .spinner = 1041},
+                                     .max = {.edit = 1042, .spinner = 1043}}),
+         Spin(R::Cycle, {.edit = 1045, .spinner = 1046}),
+         Spin(R::Angle, {.edit = 1047, .spinner = 1048}),
+         Spin(R::Count, {.edit = 1049, .spinner = 1050}),
+         Spin(R::RandomSeed, {.edit = 1053, .spinner = 1054}),
+         Spin(R::ZoomRotate, {.edit = 1055, .spinner = 1056}), FadeTypeRadio(R::FadeType, 1274)});
   }
   {
     using I = InterferenceStreaksParam;
     add(FlareRollup::InterferenceStreaks, FlareBlock::InterferenceStreaks, true, 132,
         "Interference Streaks",
-        {Spin(I::Intensity, "Intensity:", 1213, 1214),
-         Spin(I::Radius, "Radius:", 1220, 1221, {0.1, kLimit, 0.05f}),
-         Spin(I::Count, "Count:", 1215, 1216), Spin(I::Structure, "Structure:", 1217, 1218),
-         Spin(I::Detail, "Detail:", 1003, 1009, {1, kLimit}),
-         Spin(I::Phase, "Phase:", 1004, 1011, kAny), Spin(I::Density, "Density:", 1297, 1298),
-         Spin(I::Brightness, "Brightness:", 1299, 1300),
-         Spin(I::Angle, "Angle:", 1222, 1223, kAnyWholeSteps),
-         Switch(I::ExpBlendOn, "Exp. Blend:", 1280, Spin(I::ExpBlend, "", 1005, 1012, kAny)),
-         Switch(I::ColorOn, "Color:", 1303, ColorSwatch(I::Color, "", 1301)),
-         FadeTypeRadio(Index(I::FadeType), 1271, 1272, 1273)});
+        {Spin(I::Intensity, {.edit = 1213, .spinner = 1214}),
+         Spin(I::Radius, {.edit = 1220, .spinner = 1221}),
+         Spin(I::Count, {.edit = 1215, .spinner = 1216}),
+         Spin(I::Structure, {.edit = 1217, .spinner = 1218}),
+         Spin(I::Detail, {.edit = 1003, .spinner = 1009}),
+         Spin(I::Phase, {.edit = 1004, .spinner = 1011}),
+         Spin(I::Density, {.edit = 1297, .spinner = 1298}),
+         Spin(I::Brightness, {.edit = 1299, .spinner = 1300}),
+         Spin(I::Angle, {.edit = 1222, .spinner = 1223}),
+         Switch(I::ExpBlendOn, 1280, Spin(I::ExpBlend, {.edit = 1005, .spinner = 1012})),
+         Switch(I::ColorOn, 1303, ColorBox(I::Color, 1301)), FadeTypeRadio(I::FadeType, 1271)});
   }
   {
     using C = CentralRingParam;
     add(FlareRollup::CentralRing, FlareBlock::CentralRing, true, 108, "Central Ring",
-        {Spin(C::Intensity, "Intensity:", 1060, 1061), Spin(C::Density, "Density:", 1062, 1063),
-         Spin(C::Brightness, "Brightness:", 1064, 1065), Spin(C::Radius, "Radius:", 1066, 1067),
-         Spin(C::Width, "Width:", 1006, 1019), ColorSwatch(C::Color, "Color:", 1068),
-         CheckBox(C::Static, "Static", 1314), FadeTypeRadio(Index(C::FadeType), 1268, 1269, 1270)});
+        {Spin(C::Intensity, {.edit = 1060, .spinner = 1061}),
+         Spin(C::Density, {.edit = 1062, .spinner = 1063}),
+         Spin(C::Brightness, {.edit = 1064, .spinner = 1065}),
+         Spin(C::Radius, {.edit = 1066, .spinner = 1067}),
+         Spin(C::Width, {.edit = 1006, .spinner = 1019}), ColorBox(C::Color, 1068),
+         Toggle(C::Static, 1314), FadeTypeRadio(C::FadeType, 1268)});
   }
   {
     using S = StarFilterParam;
     add(FlareRollup::StarFilter, FlareBlock::StarFilter, true, 109, "Star Filter",
-        {Spin(S::Intensity, "Intensity:", 1076, 1077), Spin(S::Rotate, "Rotate:", 1078, 1079, kAny),
-         Spin(S::ZoomRotate, "Zoom Rotate:", 1080, 1082, kAny),
-         Spin(S::ExpBlend, "Exp. Blend:", 1083, 1084, kAny),
-         Spin(S::RadiusFactor, "Radius Factor:", 1081, 1085),
-         Spin(S::WidthFactor, "Width Factor:", 1086, 1087),
-         FadeTypeRadio(Index(S::FadeType), 1277, 1278, 1279)});
+        {Spin(S::Intensity, {.edit = 1076, .spinner = 1077}),
+         Spin(S::Rotate, {.edit = 1078, .spinner = 1079}),
+         Spin(S::ZoomRotate, {.edit = 1080, .spinner = 1082}),
+         Spin(S::ExpBlend, {.edit = 1083, .spinner = 1084}),
+         Spin(S::RadiusFactor, {.edit = 1081, .spinner = 1085}),
+         Spin(S::WidthFactor, {.edit = 1086, .spinner = 1087}), FadeTypeRadio(S::FadeType, 1277)});
   }
   {
     using L = LensReflectionsParam;
     add(FlareRollup::LensReflections, FlareBlock::LensReflections, true, 110, "Lens Reflections",
-        {Spin(L::Intensity, "Intensity:", 1098, 1099), Spin(L::Rotate, "Rotate:", 1096, 1097, kAny),
-         Spin(L::ZoomRotate, "Zoom Rotate:", 1094, 1095, kAny),
-         Spin(L::ZoomScale, "Zoom Scale:", 1085, 1086, {0.01, kLimit}),
-         Spin(L::Scale, "Scale:", 1111, 1112, {0.01, kLimit}), Spin(L::Blur, "Blur:", 1109, 1110),
-         Group("Edges", {CheckBox(L::EdgeEffects, "Edge Effects", 1100),
-                         Spin(L::EdgeStretch, "Stretch:", 1196, 1197),
-                         Spin(L::EdgeSize, "Size:", 1089, 1090),
-                         Spin(L::EdgeIntensity, "Intensity:", 1101, 1102)}),
-         Group("Lighting", {Line({CheckBox(L::LightingOn, "On", 1104),
-                                  CheckBox(L::FovSwitch, "FOV Switch", 1103)}),
-                            Spin(L::LightFactor, "Factor:", 1198, 1199, kUnit),
-                            Spin(L::SelfIlluminate, "Self Illum.:", 1105, 1106),
-                            Spin(L::LightIntensity, "Intensity:", 1107, 1108),
-                            Spin(L::LightSizeFactor, "Size Factor:", 1200, 1201)}),
-         FadeTypeRadio(Index(L::FadeType), 1281, 1282, 1283)});
+        {Spin(L::Intensity, {.edit = 1098, .spinner = 1099}),
+         Spin(L::Rotate, {.edit = 1096, .spinner = 1097}),
+         Spin(L::ZoomRotate, {.edit = 1094, .spinner = 1095}),
+         Spin(L::ZoomScale, {.edit = 1085, .spinner = 1086}),
+         Spin(L::Scale, {.edit = 1111, .spinner = 1112}),
+         Spin(L::Blur, {.edit = 1109, .spinner = 1110}),
+         Group("Edges",
+               {Switch(L::EdgeEffects, 1100, Spin(L::EdgeStretch, {.edit = 1196, .spinner = 1197})),
+                Spin(L::EdgeSize, {.edit = 1089, .spinner = 1090}),
+                Spin(L::EdgeIntensity, {.edit = 1101, .spinner = 1102})}),
+         Group("Lighting", {Line({Toggle(L::LightingOn, 1104), Toggle(L::FovSwitch, 1103)}),
+                            Spin(L::LightFactor, {.edit = 1198, .spinner = 1199}),
+                            Spin(L::SelfIlluminate, {.edit = 1105, .spinner = 1106}),
+                            Spin(L::LightIntensity, {.edit = 1107, .spinner = 1108}),
+                            Spin(L::LightSizeFactor, {.edit = 1200, .spinner = 1201})}),
+         FadeTypeRadio(L::FadeType, 1281)});
   }
   add(FlareRollup::Fractal, FlareBlock::Fractal, true, 137, "Fractal Tempest", FractalItemDescs());
   return pages;

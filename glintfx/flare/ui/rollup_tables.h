@@ -2,8 +2,10 @@
 // parameter. Which block a page shows, and whether the preview follows it, stands beside it.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "glintfx/base/param_items.h"
 #include "glintfx/flare/model/flare_object.h"
 #include "norvik/maps/map_layout.h"
 
@@ -39,7 +41,29 @@ const std::vector<FlareRollupPage>& FlareRollupPages();
 norvik::MapRows ChannelsItemDescs();
 norvik::MapRows FractalItemDescs();
 
-// The radio buttons of a fade type, in its order.
-norvik::MapRow FadeTypeRadio(int pid, int none, int offScreen, int offLens);
+// What the Properties window shares with the command panel.
+
+// The radio buttons of a fade type, in its order, whose ids follow on from the first.
+norvik::MapRow FadeTypeRadio(norvik::Pid pid, int firstButton);
+const std::vector<std::string>& FractalTypeNames();
+
+// An atmosphere's group of "Fade in Atmospheric": its switch and its two factors.
+enum class Medium { Fog, VolumeLight, Combustion, Other };
+struct MediumIds {
+  int fadeIn;
+  param_items::SpinnerIds color, transparency;
+};
+norvik::MapRow MediumGroup(Medium medium, const MediumIds& ids);
+
+// A random streak's value that may spread between a least and a most: its switch and its two
+// bounds.
+enum class Spread { Density, Brightness, Radius, Width };
+enum class SpreadShape { MinAndMaxInLine, Stacked };
+struct SpreadIds {
+  int random;
+  param_items::SpinnerIds min, max;
+};
+norvik::MapRow SpreadGroup(Spread spread, const SpreadIds& ids,
+                           SpreadShape shape = SpreadShape::MinAndMaxInLine);
 
 }  // namespace glintfx
