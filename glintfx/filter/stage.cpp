@@ -42,7 +42,7 @@ StageResult Stage::Run(const Progress& progress) try {
     } scope{*this};
     const Setup setup = BeginField(field);
     if (setup == Setup::Failed) return StageResult::Failed;
-    if (setup == Setup::Idle) break;
+    if (setup == Setup::Idle) continue;
     const StageResult result = RunLines(field, progress);
     if (result != StageResult::Done) return result;
   }

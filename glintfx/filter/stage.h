@@ -63,7 +63,7 @@ class Stage {
     // Progress is line y of height - 1, and the fields reach the last line of an odd height too.
     ImageLines,
   };
-  // Idle ends the whole run as done.
+  // Idle leaves the field as it is: the other field may yet have something to draw.
   enum class Setup { Failed, Ready, Idle };
 
   Stage(Bitmap& image, Counting counting) : image_(image), counting_(counting) {}

@@ -118,13 +118,15 @@ TEST_F(FlareEngine, TheAlphaMaskPutsTheFlareBehindTheObjects) {
   EXPECT_NEAR(Pixel(80, 60).b, 14000 / 1.4 + 0.8 * kHalf, 1);
 }
 
-TEST_F(FlareEngine, EachFieldHasItsOwnTimeAndAnEmptyFirstOneEndsTheRun) {
+// A spark born between the fields shows in the second only.
+TEST_F(FlareEngine, EachFieldHasItsOwnTimeAndAnEmptyFirstOneLeavesTheSecondToDraw) {
   info.fieldRender = info.fieldOdd = true;
   info.renderTime[1] = 80;
   const PointsObject::Particle spark{.position = At(20, 60), .velocity = {1, 0, 0}};
   AddSparks({{.position = spark.position, .age = -1}});
   Render();
-  EXPECT_EQ(Pixel(20, 60).a, 0);
+  EXPECT_EQ(Pixel(20, 61).a, 0);
+  EXPECT_EQ(Pixel(20, 60).a, kHalf);
 
   core.ResetScene();
   AddSparks({spark});
