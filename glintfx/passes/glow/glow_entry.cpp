@@ -66,7 +66,9 @@ std::optional<GlowEntry> ReadEntry(const INode* node, float largest, const Bitma
   entry.radius = static_cast<int>(LimitRadius(relative * largestRadius, image));
   entry.weight = WeightOf(entry.radius, entry.edges, block.Float(GlowObjectParam::Density));
   entry.bdensity = block.Float(GlowObjectParam::BDensity);
-  entry.dark = 1 - block.Float(GlowObjectParam::Luminous);
+  // Above its range of 1 the glow's weights would turn negative, and the picture under it would
+  // be divided by less than 1, or by 0.
+  entry.dark = 1 - common::AtMost(block.Float(GlowObjectParam::Luminous), 1);
   return entry;
 }
 

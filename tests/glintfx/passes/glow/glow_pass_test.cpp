@@ -62,6 +62,8 @@ TEST_F(GlowOfAPixel, AddsLightOverItsDiscAndNothingBeyond) {
       {1, [](int n) { return 65535.f * n / 27; }},
       // The glow's weights count in the denominator.
       {0, [](int n) { return 65535.f * n / (27 + n); }},
+      // Beyond its range, a file's value counts as the nearest in it.
+      {3, [](int n) { return 65535.f * n / 27; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.luminous);
