@@ -83,7 +83,8 @@ static_assert(std::endian::native == std::endian::little);
 static_assert(sizeof(FilterConfig) == 384 && offsetof(FilterConfig, viewName) == 84 &&
               offsetof(FilterConfig, glowEdgesScope) == 344);
 
-// The fields that a user sets, each with the values that its control offers.
+// The fields that a user sets, each with the values that its control offers and the text that the
+// set-up dialog shows beside it.
 struct ScopeField {
   Scope FilterConfig::*member;
 };
@@ -107,6 +108,8 @@ struct ViewNameField {};
 struct ConfigField {
   std::string_view name;
   std::variant<ScopeField, SwitchField, IntField, FloatField, ColorField, ViewNameField> kind;
+  // A scope's boxes and the view's list are labelled by the dialog itself.
+  const char* label = "";
 };
 
 inline constexpr ConfigField kConfigFields[] = {
@@ -117,26 +120,33 @@ inline constexpr ConfigField kConfigFields[] = {
     {"highlightScope", ScopeField{&FilterConfig::highlightScope}},
     {"lensflareScope", ScopeField{&FilterConfig::lensflareScope}},
     {"distanceBlurScope", ScopeField{&FilterConfig::distanceBlurScope}},
-    {"autoGlowFaceIntensity", FloatField{&FilterConfig::autoGlowFaceIntensity}},
-    {"autoGlowMaxIntensity", FloatField{&FilterConfig::autoGlowMaxIntensity}},
-    {"autoGlowUseColor", SwitchField{&FilterConfig::autoGlowUseColor}},
+    {"autoGlowFaceIntensity", FloatField{&FilterConfig::autoGlowFaceIntensity}, "Face Intensity:"},
+    {"autoGlowMaxIntensity", FloatField{&FilterConfig::autoGlowMaxIntensity}, "Max Intensity:"},
+    {"autoGlowUseColor", SwitchField{&FilterConfig::autoGlowUseColor}, "Color"},
     {"autoGlowColor", ColorField{&FilterConfig::autoGlowColor}},
-    {"autoGlowColorVariation", IntField{&FilterConfig::autoGlowColorVariation, 0, 255}},
-    {"autoFlareLightIntensity", FloatField{&FilterConfig::autoFlareLightIntensity}},
-    {"autoHighlightFaceIntensity", FloatField{&FilterConfig::autoHighlightFaceIntensity, 1}},
-    {"autoHighlightMinIntensity", FloatField{&FilterConfig::autoHighlightMinIntensity}},
-    {"autoHighlightMaxIntensity", FloatField{&FilterConfig::autoHighlightMaxIntensity}},
-    {"highlightFaceIntensity", FloatField{&FilterConfig::highlightFaceIntensity}},
-    {"highlightMinIntensity", FloatField{&FilterConfig::highlightMinIntensity}},
-    {"highlightMaxIntensity", FloatField{&FilterConfig::highlightMaxIntensity}},
-    {"lensflareMinIntensity", FloatField{&FilterConfig::lensflareMinIntensity}},
+    {"autoGlowColorVariation", IntField{&FilterConfig::autoGlowColorVariation, 0, 255},
+     "RGB Variation:"},
+    {"autoFlareLightIntensity", FloatField{&FilterConfig::autoFlareLightIntensity},
+     "Light Intensity:"},
+    {"autoHighlightFaceIntensity", FloatField{&FilterConfig::autoHighlightFaceIntensity, 1},
+     "Face Intensity:"},
+    {"autoHighlightMinIntensity", FloatField{&FilterConfig::autoHighlightMinIntensity},
+     "Min Intensity:"},
+    {"autoHighlightMaxIntensity", FloatField{&FilterConfig::autoHighlightMaxIntensity},
+     "Max Intensity:"},
+    {"highlightFaceIntensity", FloatField{&FilterConfig::highlightFaceIntensity},
+     "Face Intensity:"},
+    {"highlightMinIntensity", FloatField{&FilterConfig::highlightMinIntensity}, "Min Intensity:"},
+    {"highlightMaxIntensity", FloatField{&FilterConfig::highlightMaxIntensity}, "Max Intensity:"},
+    {"lensflareMinIntensity", FloatField{&FilterConfig::lensflareMinIntensity}, "Min Intensity:"},
     {"viewName", ViewNameField{}},
     {"glowEdgesScope", ScopeField{&FilterConfig::glowEdgesScope}},
     {"motionBlurScope", ScopeField{&FilterConfig::motionBlurScope}},
-    {"luminous", FloatField{&FilterConfig::luminous, 0, 1}},
-    {"useNonClampedColors", SwitchField{&FilterConfig::useNonClampedColors}},
-    {"glowEdgesAlphaMask", SwitchField{&FilterConfig::glowEdgesAlphaMask}},
-    {"flareAlphaMask", SwitchField{&FilterConfig::flareAlphaMask}},
+    {"luminous", FloatField{&FilterConfig::luminous, 0, 1}, "Luminous:"},
+    {"useNonClampedColors", SwitchField{&FilterConfig::useNonClampedColors},
+     "Use Non Clamped Colors"},
+    {"glowEdgesAlphaMask", SwitchField{&FilterConfig::glowEdgesAlphaMask}, "Alpha Mask"},
+    {"flareAlphaMask", SwitchField{&FilterConfig::flareAlphaMask}, "Alpha Mask"},
 };
 
 }  // namespace glintfx

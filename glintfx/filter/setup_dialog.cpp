@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "desktop/controls.h"
@@ -23,6 +24,7 @@ constexpr int kColorBox = 1128, kColorSwatch = 1033, kVariationEdit = 1034,
               kVariationSpinner = 1054, kVariationLabel = 1155, kViewList = 1131,
               kLuminousEdit = 1038, kLuminousSpinner = 1057;
 
+// The controls of the settings. Their labels and limits are the fields' own, in kConfigFields.
 struct Switch {
   std::int32_t FilterConfig::*field;
   int box;
@@ -37,30 +39,40 @@ constexpr Switch kSwitches[] = {
 struct SpinnerField {
   float FilterConfig::*field;
   int edit, spinner;
-  float min;
 };
-constexpr float kMaxIntensity = 10000;
 constexpr SpinnerField kFloats[] = {
-    {&FilterConfig::autoGlowFaceIntensity, 1030, 1050, 0},
-    {&FilterConfig::autoGlowMaxIntensity, 1031, 1051, 0},
-    {&FilterConfig::autoFlareLightIntensity, 1027, 1047, 0},
-    {&FilterConfig::autoHighlightFaceIntensity, 1026, 1046, 1},
-    {&FilterConfig::autoHighlightMinIntensity, 1029, 1049, 0},
-    {&FilterConfig::autoHighlightMaxIntensity, 1032, 1052, 0},
-    {&FilterConfig::highlightFaceIntensity, 1035, 1053, 0},
-    {&FilterConfig::highlightMinIntensity, 1036, 1055, 0},
-    {&FilterConfig::highlightMaxIntensity, 1037, 1056, 0},
-    {&FilterConfig::lensflareMinIntensity, 1028, 1048, 0},
+    {&FilterConfig::autoGlowFaceIntensity, 1030, 1050},
+    {&FilterConfig::autoGlowMaxIntensity, 1031, 1051},
+    {&FilterConfig::autoFlareLightIntensity, 1027, 1047},
+    {&FilterConfig::autoHighlightFaceIntensity, 1026, 1046},
+    {&FilterConfig::autoHighlightMinIntensity, 1029, 1049},
+    {&FilterConfig::autoHighlightMaxIntensity, 1032, 1052},
+    {&FilterConfig::highlightFaceIntensity, 1035, 1053},
+    {&FilterConfig::highlightMinIntensity, 1036, 1055},
+    {&FilterConfig::highlightMaxIntensity, 1037, 1056},
+    {&FilterConfig::lensflareMinIntensity, 1028, 1048},
 };
 
-// The controls of a setting of the tables above, which give their ids.
-desktop::Row SpinnerOf(std::string label, float FilterConfig::*field) {
-  const SpinnerField& item = *std::ranges::find(kFloats, field, &SpinnerField::field);
-  return host::rows::Spinner(std::move(label), item.edit, item.spinner);
+// The row of a field that the user sets, which every such field has.
+template <class Kind, class Member>
+const ConfigField& RowOf(Member FilterConfig::*member) {
+  return *std::ranges::find_if(kConfigFields, [member](const ConfigField& row) {
+    const Kind* kind = std::get_if<Kind>(&row.kind);
+    return kind && kind->member == member;
+  });
 }
-desktop::Row CheckOf(std::string label, std::int32_t FilterConfig::*field) {
+template <class Kind, class Member>
+const Kind& KindOf(Member FilterConfig::*member) {
+  return std::get<Kind>(RowOf<Kind>(member).kind);
+}
+
+desktop::Row SpinnerOf(float FilterConfig::*field) {
+  const SpinnerField& item = *std::ranges::find(kFloats, field, &SpinnerField::field);
+  return host::rows::Spinner(RowOf<FloatField>(field).label, item.edit, item.spinner);
+}
+desktop::Row CheckOf(std::int32_t FilterConfig::*field) {
   const Switch& item = *std::ranges::find(kSwitches, field, &Switch::field);
-  return desktop::rows::Check(std::move(label), item.box);
+  return desktop::rows::Check(RowOf<SwitchField>(field).label, item.box);
 }
 
 // An effect's group: its two boxes, as the render dialog's page has them, and its own controls.
@@ -118,13 +130,17 @@ void SetupControls::Open(WindowHandle dialog, FilterConfig& config) {
   }
   spinners_.clear();
   for (const SpinnerField& item : kFloats) {
-    spinners_.push_back(SetupFloatSpinner(dialog, item.spinner, item.edit, item.min, kMaxIntensity,
+    const FloatField& field = KindOf<FloatField>(item.field);
+    spinners_.push_back(SetupFloatSpinner(dialog, item.spinner, item.edit, field.min, field.max,
                                           config.*item.field));
   }
-  spinners_.push_back(SetupIntSpinner(dialog, kVariationSpinner, kVariationEdit, 0, 255,
-                                      config.autoGlowColorVariation));
-  spinners_.push_back(
-      SetupFloatSpinner(dialog, kLuminousSpinner, kLuminousEdit, 0, 1, 1 - config.luminous));
+  const IntField& variation = KindOf<IntField>(&FilterConfig::autoGlowColorVariation);
+  spinners_.push_back(SetupIntSpinner(dialog, kVariationSpinner, kVariationEdit, variation.min,
+                                      variation.max, config.autoGlowColorVariation));
+  // The spinner shows 1 minus the field, so its limits are those of the field mirrored.
+  const FloatField& luminous = KindOf<FloatField>(&FilterConfig::luminous);
+  spinners_.push_back(SetupFloatSpinner(dialog, kLuminousSpinner, kLuminousEdit, 1 - luminous.max,
+                                        1 - luminous.min, 1 - config.luminous));
   swatch_ =
       GetIColorSwatch(desktop::GetDlgItem(dialog, kColorSwatch), config.autoGlowColor, "Color");
   EnableColor(dialog);
@@ -208,37 +224,38 @@ std::vector<desktop::Row> SetupRows() {
   return {
       Line({
           Column({
-              Group("Globals", {Spinner("Luminous:", kLuminousEdit, kLuminousSpinner),
-                                Text("for Lensflares && Highlights"),
-                                CheckOf("Alpha Mask", &FilterConfig::flareAlphaMask)}),
+              Group("Globals",
+                    {Spinner(RowOf<FloatField>(&FilterConfig::luminous).label, kLuminousEdit,
+                             kLuminousSpinner),
+                     Text("for Lensflares && Highlights"), CheckOf(&FilterConfig::flareAlphaMask)}),
               ScopeGroup(&FilterConfig::lensflareScope,
-                         {SpinnerOf("Min Intensity:", &FilterConfig::lensflareMinIntensity)}),
+                         {SpinnerOf(&FilterConfig::lensflareMinIntensity)}),
               ScopeGroup(&FilterConfig::highlightScope,
-                         {SpinnerOf("Face Intensity:", &FilterConfig::highlightFaceIntensity),
-                          SpinnerOf("Min Intensity:", &FilterConfig::highlightMinIntensity),
-                          SpinnerOf("Max Intensity:", &FilterConfig::highlightMaxIntensity)}),
+                         {SpinnerOf(&FilterConfig::highlightFaceIntensity),
+                          SpinnerOf(&FilterConfig::highlightMinIntensity),
+                          SpinnerOf(&FilterConfig::highlightMaxIntensity)}),
               ScopeGroup(&FilterConfig::glowScope),
               ScopeGroup(&FilterConfig::glowEdgesScope,
-                         {CheckOf("Alpha Mask", &FilterConfig::glowEdgesAlphaMask)}),
+                         {CheckOf(&FilterConfig::glowEdgesAlphaMask)}),
               ScopeGroup(&FilterConfig::motionBlurScope),
           }),
           Column({
               ScopeGroup(&FilterConfig::autoFlareScope,
-                         {SpinnerOf("Light Intensity:", &FilterConfig::autoFlareLightIntensity)}),
+                         {SpinnerOf(&FilterConfig::autoFlareLightIntensity)}),
               ScopeGroup(&FilterConfig::autoHighlightScope,
-                         {SpinnerOf("Face Intensity:", &FilterConfig::autoHighlightFaceIntensity),
-                          SpinnerOf("Min Intensity:", &FilterConfig::autoHighlightMinIntensity),
-                          SpinnerOf("Max Intensity:", &FilterConfig::autoHighlightMaxIntensity)}),
-              ScopeGroup(
-                  &FilterConfig::autoGlowScope,
-                  {SpinnerOf("Face Intensity:", &FilterConfig::autoGlowFaceIntensity),
-                   SpinnerOf("Max Intensity:", &FilterConfig::autoGlowMaxIntensity),
-                   Field(CheckOf("Color", &FilterConfig::autoGlowUseColor), Swatch(kColorSwatch)),
-                   Field(Label("RGB Variation:", kVariationLabel),
-                         Spinner(kVariationEdit, kVariationSpinner))}),
+                         {SpinnerOf(&FilterConfig::autoHighlightFaceIntensity),
+                          SpinnerOf(&FilterConfig::autoHighlightMinIntensity),
+                          SpinnerOf(&FilterConfig::autoHighlightMaxIntensity)}),
+              ScopeGroup(&FilterConfig::autoGlowScope,
+                         {SpinnerOf(&FilterConfig::autoGlowFaceIntensity),
+                          SpinnerOf(&FilterConfig::autoGlowMaxIntensity),
+                          Field(CheckOf(&FilterConfig::autoGlowUseColor), Swatch(kColorSwatch)),
+                          Field(Label(RowOf<IntField>(&FilterConfig::autoGlowColorVariation).label,
+                                      kVariationLabel),
+                                Spinner(kVariationEdit, kVariationSpinner))}),
               ScopeGroup(&FilterConfig::distanceBlurScope,
                          {Field("View or Camera:", Combo(kViewList).Size(110, 0)),
-                          CheckOf("Use Non Clamped Colors", &FilterConfig::useNonClampedColors)}),
+                          CheckOf(&FilterConfig::useNonClampedColors)}),
           }),
       }),
   };
