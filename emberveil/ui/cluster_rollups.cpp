@@ -11,12 +11,18 @@ namespace emberveil {
 namespace {
 
 using namespace norvik::items;
-using norvik::MapLayout, norvik::Pid, norvik::SpinnerRange, norvik::kNoLimit;
+using norvik::MapLayout, norvik::MapRow, norvik::Pid;
 using enum ClusterParam;
 
-constexpr SpinnerRange kPositive{0, kNoLimit, 0.1f}, kAny{-kNoLimit, kNoLimit, 0.1f},
-    kUnit{0, 1, 0.1f}, kDistance{0, kNoLimit, 1}, kPercent{0, 100, 1};
 constexpr unsigned kAlphaOnly = norvik::GCS_ALPHA;
+// What a spinner steps by, unless its row says otherwise.
+constexpr float kStep = 0.1f, kWholeStep = 1;
+
+// A float spinner over the limits of its parameter's row.
+MapRow Spin(ClusterParam pid, std::string label, int edit, int spinner, float step = kStep) {
+  const norvik::ParameterLimits limits = norvik::FindRow(kClusterRows, pid)->limits;
+  return FloatSpinner(pid, std::move(label), edit, spinner, {limits.min, limits.max, step});
+}
 
 // The preview and its switches stand below the settings that it shows.
 constexpr int kPreviewWidth = 150, kPreviewHeight = 125;
@@ -25,12 +31,11 @@ MapLayout GlobalsLayout() {
   return {1062,
           "Globals",
           {CheckBox(Use, "ON:", 1720).Static(1726),
-           FloatSpinner(ParticleRadius, "Radius:", 1681, 1682, kPositive).Static(1736),
-           FloatSpinner(ParticleLuminous, "Luminous:", 1689, 1690, kUnit).Static(1728),
+           Spin(ParticleRadius, "Radius:", 1681, 1682).Static(1736),
+           Spin(ParticleLuminous, "Luminous:", 1689, 1690).Static(1728),
            GradientBar(ParticleGradient, "Particle:", 1175).Static(1729),
-           Group("Rotation",
-                 {CheckBox(UseRotation, "Use Particle Rotation", 1710).Static(1738),
-                  FloatSpinner(StretchFactor, "Stretch Factor:", 1688, 1711, kAny).Static(1738)}),
+           Group("Rotation", {CheckBox(UseRotation, "Use Particle Rotation", 1710).Static(1738),
+                              Spin(StretchFactor, "Stretch Factor:", 1688, 1711).Static(1738)}),
            Group("Effects",
                  {CheckBox(UseFractal, "Use FractalTempest", 1697).Static(1737),
                   CheckBox(UseAgeEffects, "Use Age Effects", 1692).Static(1730),
@@ -47,45 +52,43 @@ MapLayout AgeEffectsLayout() {
   return {1082,
           "Particle Age Effects",
           {CheckBox(UseAgeEffects, "Use", 1692).Static(1730),
-           FloatSpinner(ParticleRadius, "Start - Rad.:", 1741, 1742, kPositive).Static(1758),
-           FloatSpinner(LifeEndRadius, "End - Rad.:", 1743, 1744, {0, 32767, 0.1f}).Static(1745),
-           FloatSpinner(ParticleLuminous, "Start - Lum.:", 1746, 1747, kUnit).Static(1748),
-           FloatSpinner(LifeEndParticleLuminous, "End - Lum.:", 1749, 1750, kUnit).Static(1751),
+           Spin(ParticleRadius, "Start - Rad.:", 1741, 1742).Static(1758),
+           Spin(LifeEndRadius, "End - Rad.:", 1743, 1744).Static(1745),
+           Spin(ParticleLuminous, "Start - Lum.:", 1746, 1747).Static(1748),
+           Spin(LifeEndParticleLuminous, "End - Lum.:", 1749, 1750).Static(1751),
            GradientBar(ColorMixGradient, "Color Mix:", 1752, kAlphaOnly).Static(1753),
            GradientBar(LifeGradient, "Life:", 1755).Static(1754)}};
 }
 
 MapLayout DistanceEffectsLayout() {
-  return {
-      1083,
-      "Particle Distance Effects",
-      {Group(
-           "Emitter Distance",
-           {CheckBox(UseDistanceEffects, "Use Emitter Distance", 1759).Static(1739).Redraw(),
-            CheckBox(UseEmitterPlane, "Use Emitter Plane ", 1772).Static(1747).Redraw(),
-            FloatSpinner(NearDistance, "Near Range:", 1760, 1762, kDistance).Static(1737).Redraw(),
-            FloatSpinner(FarDistance, "Far Range:", 1761, 1763, kDistance).Static(1738).Redraw(),
-            FloatSpinner(ParticleRadius, "Start Radius:", 1764, 1765, kPositive).Static(1766),
-            FloatSpinner(DistanceEndRadius, "End Radius:", 1688, 1691, kPositive).Static(1740),
-            FloatSpinner(ParticleLuminous, "Start Lum.:", 1767, 1768, kUnit).Static(1769),
-            FloatSpinner(DistanceEndLuminous, "End Lum.:", 1692, 1694, kUnit).Static(1730),
-            GradientBar(DistanceColorMix, "Color Mix:", 1176, kAlphaOnly).Static(1731),
-            GradientBar(DistanceGradient, "Gradient:", 1770).Static(1732)}),
-       Group("Radial Distance",
-             {CheckBox(UseRadialEffects, "Use Emitter Rad. Dist.", 1771).Static(1741).Redraw(),
-              RadioColumn(RadialAxis, {{"Emitter Direction X", 1776},
-                                       {"Emitter Direction Y", 1777},
-                                       {"Emiiter Direction Z", 1778}})
-                  .Static(1746)
-                  .Redraw(),
-              FloatSpinner(NearRadial, "Near Range:", 1696, 1697, kDistance).Static(1743).Redraw(),
-              FloatSpinner(FarRadial, "Far Range:", 1700, 1701, kDistance).Static(1744).Redraw(),
-              FloatSpinner(ParticleRadius, "Start Radius:", 1687, 1689, kPositive).Static(1742),
-              FloatSpinner(RadialEndRadius, "End Radius:", 1702, 1703, kPositive).Static(1745),
-              FloatSpinner(ParticleLuminous, "Start Lum.:", 1690, 1695, kUnit).Static(1728),
-              FloatSpinner(RadialEndLuminous, "End Lum.:", 1704, 1705, kUnit).Static(1733),
-              GradientBar(RadialColorMix, "Color Mix:", 1177, kAlphaOnly).Static(1734),
-              GradientBar(RadialGradient, "Gradient:", 1175).Static(1735)})}};
+  return {1083,
+          "Particle Distance Effects",
+          {Group("Emitter Distance",
+                 {CheckBox(UseDistanceEffects, "Use Emitter Distance", 1759).Static(1739).Redraw(),
+                  CheckBox(UseEmitterPlane, "Use Emitter Plane ", 1772).Static(1747).Redraw(),
+                  Spin(NearDistance, "Near Range:", 1760, 1762, kWholeStep).Static(1737).Redraw(),
+                  Spin(FarDistance, "Far Range:", 1761, 1763, kWholeStep).Static(1738).Redraw(),
+                  Spin(ParticleRadius, "Start Radius:", 1764, 1765).Static(1766),
+                  Spin(DistanceEndRadius, "End Radius:", 1688, 1691).Static(1740),
+                  Spin(ParticleLuminous, "Start Lum.:", 1767, 1768).Static(1769),
+                  Spin(DistanceEndLuminous, "End Lum.:", 1692, 1694).Static(1730),
+                  GradientBar(DistanceColorMix, "Color Mix:", 1176, kAlphaOnly).Static(1731),
+                  GradientBar(DistanceGradient, "Gradient:", 1770).Static(1732)}),
+           Group("Radial Distance",
+                 {CheckBox(UseRadialEffects, "Use Emitter Rad. Dist.", 1771).Static(1741).Redraw(),
+                  RadioColumn(RadialAxis, {{"Emitter Direction X", 1776},
+                                           {"Emitter Direction Y", 1777},
+                                           {"Emiiter Direction Z", 1778}})
+                      .Static(1746)
+                      .Redraw(),
+                  Spin(NearRadial, "Near Range:", 1696, 1697, kWholeStep).Static(1743).Redraw(),
+                  Spin(FarRadial, "Far Range:", 1700, 1701, kWholeStep).Static(1744).Redraw(),
+                  Spin(ParticleRadius, "Start Radius:", 1687, 1689).Static(1742),
+                  Spin(RadialEndRadius, "End Radius:", 1702, 1703).Static(1745),
+                  Spin(ParticleLuminous, "Start Lum.:", 1690, 1695).Static(1728),
+                  Spin(RadialEndLuminous, "End Lum.:", 1704, 1705).Static(1733),
+                  GradientBar(RadialColorMix, "Color Mix:", 1177, kAlphaOnly).Static(1734),
+                  GradientBar(RadialGradient, "Gradient:", 1175).Static(1735)})}};
 }
 
 MapLayout FractalLayout() {
@@ -93,13 +96,13 @@ MapLayout FractalLayout() {
       1074,
       "Fractal-Tempest",
       {ComboBox(FractalType, "Type:", 1307, {"Gaseous", "Fire", "Electric"}).Static(1725),
-       FloatSpinner(Intensity, "Intensity:", 1245, 1246, kPositive).Static(1724),
-       FloatSpinner(Scale, "Scale:", 1247, 1248, kPositive).Static(1717),
-       FloatSpinner(PeakBlend, "Peak.Blend:", 1249, 1250, kAny).Static(1718),
-       FloatSpinner(Detail, "Detail:", 1256, 1257, {1, kNoLimit, 1}).Static(1719),
-       FloatSpinner(Phase, "Phase:", 1254, 1255, kAny).Static(1720),
-       FloatSpinner(Density, "Density:", 1262, 1263, kPositive).Static(1712),
-       FloatSpinner(ExpBlend, "Exp.Blend:", 1268, 1269, kAny).Static(1715),
+       Spin(Intensity, "Intensity:", 1245, 1246).Static(1724),
+       Spin(Scale, "Scale:", 1247, 1248).Static(1717),
+       Spin(PeakBlend, "Peak.Blend:", 1249, 1250).Static(1718),
+       Spin(Detail, "Detail:", 1256, 1257, kWholeStep).Static(1719),
+       Spin(Phase, "Phase:", 1254, 1255).Static(1720),
+       Spin(Density, "Density:", 1262, 1263).Static(1712),
+       Spin(ExpBlend, "Exp.Blend:", 1268, 1269).Static(1715),
        Field(CheckBox(ColorOn, "Color:", 1302), GradientBar(FractalGradient, "", 1296))
            .Static(1716),
        CheckBox(StaticPosition, "Static Pos.:", 1304).Static(1723),
@@ -122,18 +125,15 @@ MapLayout IlluminationLayout() {
            "Light",
            {CheckBox(UseLight, "Light Illumination", 1721).Static(1725),
             RadioLine(IlluminationMode, {{"Normal", 1740}, {"Ultra Realistic", 1741}}).Static(1725),
-            FloatSpinner(SelfIllumination, "Self Illumination:", 1722, 1723, kPercent).Static(1725),
-            FloatSpinner(IlluminationTransparency, "Trans Illum.:", 1736, 1737, kPercent)
-                .Static(1725)}),
-       Group("Darken",
-             {CheckBox(UseDarken, "Darken opacity", 1732).Static(1733),
-              FloatSpinner(DarkenFactor, "Dark factor:", 1730, 1731, kAny).Static(1733),
-              FloatSpinner(DarkenBrightness, "Brightness:", 1734, 1735, kUnit).Static(1733)}),
-       Group("Shadows",
-             {CheckBox(CastShadows, "Cast Shadows", 1724).Static(1726),
-              FloatSpinner(ShadowBrightness, "Shadow Bright.:", 1727, 1728, kUnit).Static(1726),
-              CheckBox(ShadowColorFilter, "Shadow Color Filter", 1729),
-              CheckBox(ReceiveShadows, "Receive Shadows", 1738).Static(1739)})}};
+            Spin(SelfIllumination, "Self Illumination:", 1722, 1723, kWholeStep).Static(1725),
+            Spin(IlluminationTransparency, "Trans Illum.:", 1736, 1737, kWholeStep).Static(1725)}),
+       Group("Darken", {CheckBox(UseDarken, "Darken opacity", 1732).Static(1733),
+                        Spin(DarkenFactor, "Dark factor:", 1730, 1731).Static(1733),
+                        Spin(DarkenBrightness, "Brightness:", 1734, 1735).Static(1733)}),
+       Group("Shadows", {CheckBox(CastShadows, "Cast Shadows", 1724).Static(1726),
+                         Spin(ShadowBrightness, "Shadow Bright.:", 1727, 1728).Static(1726),
+                         CheckBox(ShadowColorFilter, "Shadow Color Filter", 1729),
+                         CheckBox(ReceiveShadows, "Receive Shadows", 1738).Static(1739)})}};
 }
 
 constexpr unsigned kPageFlags[kClusterPages] = {kRollupOpen, kRollupClosed, kRollupClosed,
