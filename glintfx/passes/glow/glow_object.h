@@ -14,16 +14,22 @@ inline constexpr ClassInfo kAutoGlowClass =
 enum class GlowObjectParam { MaxSize, Size, Density, Luminous, Color, ColorOn, Edges, BDensity };
 
 inline constexpr ParamRow kGlowObjectRows[] = {
-    Float(GlowObjectParam::MaxSize, "Max Size", Dim::NonNegative, 0.05f),
-    Float(GlowObjectParam::Size, "Size", Dim::Unit, 1),
-    Float(GlowObjectParam::Density, "Density", Dim::NonNegative, 0.1f),
-    Float(GlowObjectParam::Luminous, "Luminous", Dim::Unit, 1),
+    Float(GlowObjectParam::MaxSize, "Max Size", Dim::NonNegative, 0.05f)
+        .Label("Max Size")
+        .Range(0, 1)
+        .Step(0.01f),
+    Float(GlowObjectParam::Size, "Size", Dim::Unit, 1).Label("Size:").Range(0, 1),
+    Float(GlowObjectParam::Density, "Density", Dim::NonNegative, 0.1f).Label("Density:"),
+    Float(GlowObjectParam::Luminous, "Luminous", Dim::Unit, 1).Label("Luminous:").Range(0, 1),
     Swatch(GlowObjectParam::Color, "Glow Color"),
-    Bool(GlowObjectParam::ColorOn, "Color ON/OFF"),
-    Bool(GlowObjectParam::Edges, "Glow edges"),
-    Float(GlowObjectParam::BDensity, "BDensity", Dim::World, 1),
+    Bool(GlowObjectParam::ColorOn, "Color ON/OFF").Label("Color:"),
+    Bool(GlowObjectParam::Edges, "Glow edges").Label("Glow Edges:"),
+    Float(GlowObjectParam::BDensity, "BDensity", Dim::World, 1)
+        .Label("BDensity:")
+        .Range(-norvik::kNoLimit, norvik::kNoLimit),
 };
 static_assert(InIdOrder(kGlowObjectRows));
+constexpr ParamRows RowsOf(GlowObjectParam) { return kGlowObjectRows; }
 
 class GlowObjectBase : public ChannelHelper<FlatOwner<Helper>> {
  public:

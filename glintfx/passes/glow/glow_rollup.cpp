@@ -2,6 +2,7 @@
 
 #include "desktop/dialog.h"
 #include "glintfx/base/page_editor.h"
+#include "glintfx/base/param_items.h"
 #include "glintfx/flare/ui/rollup_tables.h"
 #include "glintfx/passes/glow/glow_object.h"
 #include "host/sdk/controls.h"
@@ -39,19 +40,21 @@ class GlowEdgesDlgProc final : public norvik::ParamMapUserDlg {
 
 const norvik::MapLayout& GlowLayout() {
   using namespace norvik::items;
+  using namespace param_items;
   using P = GlowObjectParam;
-  constexpr float kLimit = norvik::kNoLimit;
   static const norvik::MapLayout layout{
       129,
       "Glow",
       {
-          FloatSpinner(P::MaxSize, "Max Size", 1138, 1139, {0, 1, 0.01f}),
-          FloatSpinner(P::Size, "Size:", 1140, 1141, {0, 1, 0.1f}),
-          FloatSpinner(P::Density, "Density:", 1142, 1143, {0, kLimit, 0.1f}),
-          FloatSpinner(P::Luminous, "Luminous:", 1144, 1145, {0, 1, 0.1f}),
-          Field(CheckBox(P::ColorOn, "Color:", 1164), ColorSwatch(P::Color, "", 1163)),
-          Field(Label("Glow Edges:", kGlowEdgesLabel), CheckBox(P::Edges, "", kGlowEdgesBox)),
-          FloatSpinner(P::BDensity, "BDensity:", 1155, 1156, {-kLimit, kLimit, 0.1f}),
+          Spin(P::MaxSize, {.edit = 1138, .spinner = 1139}),
+          Spin(P::Size, {.edit = 1140, .spinner = 1141}),
+          Spin(P::Density, {.edit = 1142, .spinner = 1143}),
+          Spin(P::Luminous, {.edit = 1144, .spinner = 1145}),
+          Switch(P::ColorOn, 1164, ColorBox(P::Color, 1163)),
+          // The label stands on its own, so that the dialog can disable it with the box.
+          Field(Label(RowOf(P::Edges).label, kGlowEdgesLabel),
+                CheckBox(P::Edges, "", kGlowEdgesBox)),
+          Spin(P::BDensity, {.edit = 1155, .spinner = 1156}),
       }};
   return layout;
 }
