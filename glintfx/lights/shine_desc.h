@@ -47,23 +47,30 @@ class ShineDesc : public ObjLightDesc {
     return common::RaySpan{std::max(span.entry, 0.f), std::min(span.exit, volume.tStop)};
   }
 
-  // Calls visit(t0, t1, the point at t0) for each whole step that ends inside the span. False as
-  // soon as visit answers false.
+  // Calls visit(t0, t1, the point at t0) for each whole step of the span, and there are as many
+  // as the volume asks for, unless they would be shorter than the shortest step. Each step is
+  // found from its number, so that rounding can neither drop the last nor let the points drift.
+  // False as soon as visit answers false.
   template <class Visit>
   static bool March(const VolumeTraversal& volume, common::RaySpan span, Visit visit) {
     const float step = StepLength(volume, span);
-    Point3 point = volume.ray.p + volume.ray.dir * span.entry;
-    float t0 = span.entry, t1 = t0 + step;
-    for (int i = 0; i < volume.samples && t1 < span.exit; ++i) {
-      if (!visit(t0, t1, point)) return false;
-      point += volume.ray.dir * step;
-      t0 = std::exchange(t1, t1 + step);
+    const int steps = StepCount(volume, span);
+    for (int i = 0; i < steps; ++i) {
+      const float t0 = span.entry + static_cast<float>(i) * step;
+      const float t1 = std::min(span.entry + static_cast<float>(i + 1) * step, span.exit);
+      if (!visit(t0, t1, volume.ray.p + volume.ray.dir * t0)) return false;
     }
     return true;
   }
+  static constexpr float kShortestStep = 0.0001f;
   static float StepLength(const VolumeTraversal& volume, common::RaySpan span) {
-    constexpr float kShortestStep = 0.0001f;
     return std::max((span.exit - span.entry) / volume.samples, kShortestStep);
+  }
+  static int StepCount(const VolumeTraversal& volume, common::RaySpan span) {
+    const float length = span.exit - span.entry;
+    if (!(length >= 0 && length < RangeFade::kEndless)) return 0;
+    if (length / volume.samples >= kShortestStep) return volume.samples;
+    return std::min(volume.samples, static_cast<int>(length / kShortestStep));
   }
 
   // The colour carries every geometric term, so the light claims to fall square on the surface.

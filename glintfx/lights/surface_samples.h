@@ -46,13 +46,26 @@ struct SurfaceSamples {
   Point3 center;  // Of the lights' box.
 };
 
-// Every light sample is weighed at every shaded point, so their number is held to what a small
-// frame shades in a second or two; the iteration samples are shaded once and may be more.
-inline constexpr std::size_t kMaxLightSamples = 1 << 15;
-inline constexpr std::size_t kMaxIterationSamples = 1 << 22;
+// Every light sample is weighed at every shaded point, at about 2 ns each on one thread (measured
+// with a sphere's 22,080 lights over a floor). One object light may take a millisecond of a shaded
+// point, five minutes of a 640 x 480 frame: that many lights.
+inline constexpr double kLightSampleSeconds = 2e-9, kLightSecondsAPoint = 1e-3;
+inline constexpr std::size_t kMaxLightSamples = kLightSecondsAPoint / kLightSampleSeconds;
+// The iteration samples are all held until they are shaded, once a frame at about 0.5 us each, and
+// then freed: a render may hold a gibibyte of them, with their place in the index of cells,
+// which it shades in about five seconds.
+inline constexpr std::size_t kIterationSampleBytes = std::size_t{1} << 30;
+inline constexpr std::size_t kMaxIterationSamples =
+    kIterationSampleBytes / (sizeof(ObjLightIterationSample) + sizeof(void*));
+static_assert(kMaxLightSamples <= kMaxIterationSamples, "a grid without extra cells must fit");
+// A grid's cells are found by adding up steps in single precision (sample_pattern.cpp), and after n
+// steps of 1/n a centre may have drifted by n times half the spacing of floats below 1, 2^-25 n.
+// Past 4,096 cells a side that is more than half a cell, and a light would lie in a cell that holds
+// none of its iteration samples.
+inline constexpr int kMaxGridSide = 1 << 12;
 
-// Nothing when there would be too many, or memory runs out. A face grid of too many lights is
-// coarsened first.
+// Past the bounds the grids are made coarser, and past that the faces fewer, so that the samples
+// fit. Nothing when memory runs out.
 std::optional<SurfaceSamples> SampleSurface(Mesh mesh, const Matrix3& toWorld,
                                             const SamplingSettings& settings);
 

@@ -66,8 +66,13 @@ TEST(ObjectLight, LightsAWallOnTheAxisOfOneSample) {
        kBlack},
       // Samples of one cell of the same colour average to it.
       {"iteration samples", {.params = R"(, "Iteration": 3)"}, kLampColor / 2},
-      {"a grid beyond memory", {.params = R"(, "U Lights": 32767, "V Lights": 32767)"}, kBlack},
-      {"iterations beyond memory", {.params = R"(, "Iteration": 32767)"}, kBlack},
+      // Made coarser, the grid still holds so many samples that the weights' sum dwarfs the 1 that
+      // offsets it; the range keeps the sum to the few pixels near the axis.
+      {"a grid beyond the bound",
+       {.params = R"(, "U Lights": 32767, "V Lights": 32767, "Use Attenuation": true,
+                     "Start Range": 70.5, "End Range": 71.5)"},
+       kLampColor},
+      {"iterations beyond the bound", {.params = R"(, "Iteration": 32767)"}, kLampColor / 2},
       {"faces of no area", {.lamp = R"("size": [0, 0.01], "position": [10, -20, 0])"}, kBlack},
       {"a hidden lamp",
        {.lamp = R"("size": [0.01, 0.01], "position": [10, -20, 0], "hidden": true)"},

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "host/core/core.h"
+#include "host/core/objects.h"
+
 namespace glintfx {
 namespace {
 
@@ -112,24 +117,67 @@ TEST(SurfaceSamples, HideTheIterationSamplesThatLookAtTheirOwnMesh) {
   }
 }
 
-TEST(SurfaceSamples, GiveUpOnAGridBeyondMemory) {
-  for (const SampleGrid grid : {SampleGrid{32767, 32767, 0}, SampleGrid{1, 1, 32767},
-                                SampleGrid{1 << 30, 1 << 30, 1 << 30}}) {
-    EXPECT_FALSE(SampleSurface(Triangles(2), {}, {.grid = grid})) << grid.columns;
-    EXPECT_FALSE(SampleSurface(Triangles(2, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}), {},
-                               {.grid = grid, .useUV = true}));
+// Past the bounds the grids are made coarser, never so far that the light goes dark: each light
+// keeps iteration samples in its cell, from which it takes its colour.
+TEST(SurfaceSamples, CoarsenAGridBeyondTheBoundsRatherThanGoDark) {
+  const Mesh mesh = Triangles(2, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  // Each is coarsened no further than to a quarter of the bound that bites, or half a side.
+  const struct {
+    SampleGrid grid;
+    std::size_t lights, iterations;
+  } cases[] = {
+      {{32767, 32767, 0}, kMaxLightSamples / 4, 0},
+      {{1, 1, 32767}, 0, kMaxIterationSamples / 4},
+      {{INT_MAX, 1, 0}, kMaxGridSide / 2, 0},
+      {{INT_MAX, INT_MAX, INT_MAX}, 0, kMaxIterationSamples / 4},
+  };
+  for (const bool useUV : {false, true}) {
+    for (const auto& [grid, leastLights, leastIterations] : cases) {
+      SCOPED_TRACE(testing::Message() << (useUV ? "in texture space, " : "") << grid.columns
+                                      << " x " << grid.rows << " + " << grid.extra);
+      const std::optional<SurfaceSamples> samples =
+          SampleSurface(mesh, {}, {.grid = grid, .useUV = useUV});
+      ASSERT_TRUE(samples);
+      const std::size_t lights = samples->lights.size(), iterations = samples->iterations.size();
+      EXPECT_LE(lights, kMaxLightSamples);
+      EXPECT_LE(iterations, kMaxIterationSamples);
+      EXPECT_GT(lights, leastLights);
+      EXPECT_GT(iterations, leastIterations);
+      std::vector<bool> lit(samples->cells);
+      for (const auto& sample : samples->iterations) lit[sample.cell] = true;
+      for (const auto& light : samples->lights) ASSERT_TRUE(lit[light.cell]) << light.cell;
+    }
   }
 }
 
-// Each light costs at every shaded point, so a face grid of too many is made coarser, not left
-// dark: the sweep of wild values took 21 s for one small frame before.
-TEST(SurfaceSamples, CoarsenAFaceGridOfTooManyLights) {
-  for (const SampleGrid grid : {SampleGrid{32767, 1, 0}, SampleGrid{1, 32767, 0}}) {
-    const std::optional<SurfaceSamples> samples = SampleSurface(Triangles(12), {}, {.grid = grid});
-    ASSERT_TRUE(samples) << grid.columns;
-    EXPECT_LE(samples->lights.size(), kMaxLightSamples);
-    EXPECT_GT(samples->lights.size(), kMaxLightSamples / 4);
-    EXPECT_EQ(samples->cells % 12, 0);
+// Where even one light a face is too many, so are the faces, and the lights are spread over all.
+TEST(SurfaceSamples, ThinOutFacesBeyondTheBoundOfLights) {
+  const int faces = kMaxLightSamples + 1;
+  const std::optional<SurfaceSamples> samples = SampleSurface(Triangles(faces), {}, {});
+  ASSERT_TRUE(samples);
+  ASSERT_EQ(samples->lights.size(), (faces + 1) / 2);
+  EXPECT_EQ(samples->lights.back().position.x, 20.f * (faces - 1) + 2.5f);
+}
+
+// A mesh as the host makes it.
+Mesh HostMesh(host::GeomObject* object) {
+  host::Core core;
+  host::Node* node = core.AddNode(object, "Object");
+  return object->GetRenderMesh(0, *node, host::View{});
+}
+
+// The bounds lie far beyond what a user asks of the host's sphere: every grid is kept as it is.
+TEST(SurfaceSamples, KeepTheGridsThatAUserSetsOnTheHostsSphere) {
+  const Mesh sphere = HostMesh(new host::SphereObject);
+  ASSERT_EQ(sphere.faces.size(), 2208);
+  for (const SampleGrid grid :
+       {SampleGrid{8, 8, 0}, SampleGrid{16, 16, 0}, SampleGrid{1, 1, 65}, SampleGrid{8, 8, 20}}) {
+    SCOPED_TRACE(testing::Message() << grid.columns << " x " << grid.rows << " + " << grid.extra);
+    const std::optional<SurfaceSamples> samples = SampleSurface(sphere, {}, {.grid = grid});
+    ASSERT_TRUE(samples);
+    const SamplePattern face = BuildFacePattern(grid);
+    EXPECT_EQ(samples->lights.size(), sphere.faces.size() * face.lights.size());
+    EXPECT_EQ(samples->iterations.size(), sphere.faces.size() * face.iterations.size());
   }
 }
 
