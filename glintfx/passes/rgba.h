@@ -57,10 +57,11 @@ inline BMM_Color_64 ToPixel(Rgba color) {
   return std::bit_cast<BMM_Color_64>(channels);
 }
 
-// A computed alpha laid over the pixel's own like two screens. Clamping before the screen keeps an
-// opaque pixel opaque, whatever was computed.
+// A computed alpha, which already holds the pixel's own, laid over that like a screen: what it adds
+// to the own alpha counts as much as the pixel is open. So the own alpha counts once, an alpha that
+// the stage left as it was stays, and an opaque pixel stays opaque, whatever was computed.
 inline float ScreenedAlpha(float alpha, float own) {
-  return own + common::Clamp(alpha, 0, kFullChannel) * (1 - own * (1 / kFullChannel));
+  return own + (common::Clamp(alpha, 0, kFullChannel) - own) * (1 - own * (1 / kFullChannel));
 }
 
 // ToPixel, with the alpha screened over the pixel's own.

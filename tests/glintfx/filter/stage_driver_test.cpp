@@ -19,12 +19,12 @@ constexpr int kX = 15, kY = 10;
 
 // A glow and glow edges around a one-pixel object on background of alpha 5000. One pixel off the
 // object, the glow's radius of 2 gives 2 / 27 of white and alpha, laid over the background's alpha
-// like a screen; the outer edge glow gives half of its density of 1 / 3. Whether the glow edges or
+// like a screen; the outer edge glow adds half of its density of 1 / 3. Whether the glow edges or
 // the flares go behind the objects, each effect's alpha counts once, and the flare stage, which
 // finds no flare here, changes none.
 TEST(Stages, CountEachEffectsAlphaOnceWhateverGoesBehindTheObjects) {
   constexpr float kStart = 5000, kGlow = 65535.f * 2 / 27, kEdges = 65535.f / 6;
-  constexpr float kAfterGlow = kStart + kGlow + kStart - (kStart + kGlow) * kStart / 65535;
+  constexpr float kAfterGlow = kStart + kGlow * (1 - kStart / 65535);
   const struct {
     bool edgesMask, flareMask;
   } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};

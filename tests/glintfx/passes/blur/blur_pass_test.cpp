@@ -133,7 +133,8 @@ TEST_F(DistanceBlur, LeavesSharpPixelsBitForBit) {
     test::PassPicture picture(40, 30);
     for (int y = 0; y < 30; ++y) {
       for (int x = 0; x < 40; ++x) {
-        picture.Paint(x, y, {std::uint16_t(x * 1600), std::uint16_t(y * 2100), 7, 65535}, c.depth);
+        const auto level = std::uint16_t(x * 1600);
+        picture.Paint(x, y, {level, std::uint16_t(y * 2100), 7, level}, c.depth);
       }
     }
     const test::PassPicture before = picture;
@@ -144,7 +145,7 @@ TEST_F(DistanceBlur, LeavesSharpPixelsBitForBit) {
 
 // Radii beyond the picture reach no further, and an amount above 1 counts as 1.
 TEST_F(DistanceBlur, KeepsAPlainPictureAsItIsHoweverLargeTheBlur) {
-  constexpr BMM_Color_64 kGrey{20000, 30000, 40000, 65535};
+  constexpr BMM_Color_64 kGrey{20000, 30000, 40000, 30000};
   Set(BlurParam::Blur, 1e6f);
   Set(BlurParam::BackgroundBlurOn, 1);
   helper.Block()->SetValue(Index(BlurParam::BackgroundBlur), 0, 5.f);
@@ -157,7 +158,7 @@ TEST_F(DistanceBlur, KeepsAPlainPictureAsItIsHoweverLargeTheBlur) {
     ASSERT_NEAR(pixel.r, kGrey.r, 1);
     ASSERT_NEAR(pixel.g, kGrey.g, 1);
     ASSERT_NEAR(pixel.b, kGrey.b, 1);
-    ASSERT_EQ(pixel.a, 65535);
+    ASSERT_NEAR(pixel.a, kGrey.a, 1);
   }
 }
 

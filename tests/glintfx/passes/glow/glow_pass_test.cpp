@@ -84,6 +84,20 @@ TEST_F(GlowOfAPixel, AddsLightOverItsDiscAndNothingBeyond) {
   }
 }
 
+// The glow's alpha is laid over the pixel's own like a screen, which counts the own alpha once.
+TEST_F(GlowOfAPixel, LaysItsAlphaOverThePixelsOwn) {
+  constexpr float kOwn = 20000;
+  picture.Fill({0, 0, 0, std::uint16_t(kOwn)}, kEmptyDepth);
+  picture.Paint(kX, kY, {1000, 2000, 3000, 0}, -100, 1);
+  ASSERT_EQ(Run(), StageResult::Done);
+  for (const Offset o : kInside) {
+    const float glow = 65535.f * o.rectangles / 27;
+    EXPECT_NEAR(picture.At(kX + o.dx, kY + o.dy).a, kOwn + glow * (1 - kOwn / 65535), 1)
+        << o.dx << ", " << o.dy;
+  }
+  for (const Offset o : kOutside) EXPECT_EQ(picture.At(kX + o.dx, kY + o.dy).a, kOwn);
+}
+
 // A second helper of half the size, a radius of 1 and a weight of 1 / (1 + 1)^3, adds its own
 // splat where it reaches.
 TEST_F(GlowOfAPixel, GetsASplatFromEachHelperThatMatches) {
