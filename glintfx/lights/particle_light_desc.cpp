@@ -64,9 +64,10 @@ void ParticleLightRenderDesc::TraverseVolume(ShadeContext&, const VolumeTraversa
     const auto chord = IntersectRayBall(volume.ray, spark.position, VolumeReach(volume));
     const auto span = chord ? Clipped(*chord, volume) : chord;
     if (!span) continue;
-    const Color perStep = Bounded(spark.color * Length(volume.ray.dir * StepLength(volume, *span)));
+    // The light in each piece of the ray; the traversal weighs each piece by its length. Weighed
+    // by the step as well, the haze would fall as the volume takes more steps.
     const auto visit = [&](float t0, float t1, Point3 point) {
-      return walker.Step(t0, t1, perStep * fade.At(Length(point - spark.position)), 1);
+      return walker.Step(t0, t1, spark.color * fade.At(Length(point - spark.position)), 1);
     };
     if (!March(volume, *span, visit)) return;
   }

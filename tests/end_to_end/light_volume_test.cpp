@@ -28,9 +28,9 @@ double Max(Vector a) { return std::max({a[0], a[1], a[2]}); }
 constexpr int kSteps = 50;
 const Vector kEye{0, -200, 0};
 
-std::string Haze(double density) {
-  return R"(, "atmospherics": [{"class": "VolumeLight", "samples": 50, "density": )" +
-         std::to_string(density) + "}]";
+std::string Haze(double density, int steps = kSteps) {
+  return R"(, "atmospherics": [{"class": "VolumeLight", "samples": )" + std::to_string(steps) +
+         R"(, "density": )" + std::to_string(density) + "}]";
 }
 
 // The unit direction of the ray through a pixel's centre, in world space.
@@ -132,10 +132,10 @@ TEST(VolumeLight, MarchesThroughTheObjectLightsVolumeStepByStep) {
 }
 
 // The particle light's spark shines all round, as far as its range: each step along the chord of
-// the ray through that ball gives the spark's colour times the step's length, faded with the
-// distance from the spark.
+// the ray through that ball gives the spark's colour, faded with the distance from the spark, over
+// the step's length. The haze is the same for any number of steps.
 struct ParticleHaze {
-  static constexpr double kDensity = 0.0002;
+  static constexpr double kDensity = 0.001;
   const Vector spark{10, -20, 0}, color{1, 0.5, 0.25};
   double start = 0, end = 100;
   bool attenuated = false;
@@ -146,16 +146,16 @@ struct ParticleHaze {
     return a * a * (3 - 2 * a);
   }
 
-  Vector At(int x, int y) const {
+  Vector At(int x, int y, int steps) const {
     const Vector dir = RayThrough(x, y), offset = kEye - spark;
     const double half = Dot(offset, dir), c = Dot(offset, offset) - end * end;
     if (half * half - c < 0) return {};
     const double root = std::sqrt(half * half - c), entry = std::max(-half - root, 0.),
                  exit = -half + root;
-    const double step = (exit - entry) / kSteps;
+    const double step = (exit - entry) / steps;
     double sum = 0;
-    for (int i = 0; i < kSteps; ++i) {
-      sum += Fade(Length(kEye + dir * (entry + i * step) - spark)) * step * step;
+    for (int i = 0; i < steps; ++i) {
+      sum += Fade(Length(kEye + dir * (entry + i * step) - spark)) * step;
     }
     return color * (sum * kDensity);
   }
@@ -188,10 +188,13 @@ TEST(VolumeLight, MarchesThroughTheParticleLightsVolumeStepByStep) {
     SCOPED_TRACE(c.what);
     host.Describe(Sparks(c.params, ""));
     const host::Bitmap clear = host.Render();
-    host.Describe(Sparks(c.params, Haze(ParticleHaze::kDensity)));
-    const host::Bitmap hazy = host.Render();
-    for (const auto& [x, y] : kPixels) ExpectHaze(hazy, clear, x, y, c.haze.At(x, y));
-    EXPECT_GT(Max(c.haze.At(53, 36)), 0.01);
+    for (const int steps : {50, 200}) {
+      SCOPED_TRACE(steps);
+      host.Describe(Sparks(c.params, Haze(ParticleHaze::kDensity, steps)));
+      const host::Bitmap hazy = host.Render();
+      for (const auto& [x, y] : kPixels) ExpectHaze(hazy, clear, x, y, c.haze.At(x, y, steps));
+    }
+    EXPECT_GT(Max(c.haze.At(53, 36, kSteps)), 0.01);
   }
 }
 
