@@ -49,7 +49,13 @@ int Node::Depth() const { return parent_ ? parent_->Depth() + 1 : 0; }
 void Node::Link(Node* parent, std::size_t position) {
   // The last statement may let go of the node for good.
   const Ref<Node> self = this;
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    // From the back, where a parent that goes lets go of its children, so that it takes time
+    // linear in their number.
+    auto& siblings = parent_->children_;
+    const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this);
+    if (found != siblings.rend()) siblings.erase(std::next(found).base());
+  }
   parent_ = parent;
   keptByParent_ = parent ? this : nullptr;
   if (parent) {

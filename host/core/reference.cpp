@@ -10,9 +10,11 @@ namespace {
 
 template <class T>
 bool EraseOne(std::vector<T*>& list, const T* item) {
-  const auto found = std::ranges::find(list, item);
-  if (found == list.end()) return false;
-  list.erase(found);
+  // From the back: links go last first when a maker lets go of all of its targets, so that letting
+  // go of n of them takes time linear in n.
+  const auto found = std::ranges::find(list.rbegin(), list.rend(), item);
+  if (found == list.rend()) return false;
+  list.erase(std::next(found).base());
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "host/render/default_renderer.h"
 
 #include <new>
+#include <unordered_set>
 
 #include "host/core/core.h"
 #include "host/render/line_renderer.h"
@@ -29,13 +30,13 @@ class BegunTargets {
   void Begin(ReferenceTarget& target, TimeValue t) {
     time_ = t;
     if (target.TestFlag(kFlagRendering)) return;
-    const auto isTarget = [&](const Ref<ReferenceTarget>& other) { return other.get() == &target; };
-    if (std::ranges::none_of(targets_, isTarget)) targets_.emplace_back(&target);
+    if (listed_.insert(&target).second) targets_.emplace_back(&target);
     target.RenderBegin(t);
     target.SetFlag(kFlagRendering);
   }
 
   void End() {
+    listed_.clear();
     for (const Ref<ReferenceTarget>& target : std::exchange(targets_, {})) {
       if (target) target->RenderEnd(time_);
       if (target) target->SetFlag(kFlagRendering, false);
@@ -44,6 +45,7 @@ class BegunTargets {
 
  private:
   std::vector<Ref<ReferenceTarget>> targets_;
+  std::unordered_set<const ReferenceTarget*> listed_;  // Those of targets_, found in constant time.
   TimeValue time_ = 0;
 };
 

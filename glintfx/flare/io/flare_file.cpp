@@ -356,7 +356,8 @@ void Apply(const ParsedFile& file, LensFlareObject& flare, TimeValue t, std::uin
     switch (chunk.id) {
       case kStarFilterChunk:
         WriteItems(flare.GetParamBlock(FlareBlock::StarFilter), chunk, t);
-        while (flare.NumStars() > 0 && flare.RemoveStar(0)) {
+        // From the last, which takes time linear in their number.
+        while (flare.NumStars() > 0 && flare.RemoveStar(flare.NumStars() - 1)) {
         }
         break;
       case kStarChunk:
@@ -366,7 +367,8 @@ void Apply(const ParsedFile& file, LensFlareObject& flare, TimeValue t, std::uin
         break;
       case kReflectionsChunk:
         WriteItems(flare.GetParamBlock(FlareBlock::LensReflections), chunk, t);
-        while (flare.NumReflectionSets() > 0 && flare.RemoveReflectionSet(0)) {
+        while (flare.NumReflectionSets() > 0 &&
+               flare.RemoveReflectionSet(flare.NumReflectionSets() - 1)) {
         }
         currentSet = -1;
         break;
