@@ -1,5 +1,6 @@
 #include "emberveil/filter/row_shader.h"
 
+#include "common/channel.h"
 #include "host/sdk/interface.h"
 #include "host/sdk/node.h"
 
@@ -9,9 +10,8 @@ namespace {
 using common::Saturate;
 
 constexpr float kWordMax = 65535, kByteMax = 255;
-
-std::uint16_t ToWord(float value) { return static_cast<std::uint16_t>(Saturate(value) * kWordMax); }
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Saturate(value) * kByteMax); }
+constexpr auto ToWord = common::TruncatedChannel<std::uint16_t>;
+constexpr auto ToByte = common::TruncatedChannel<std::uint8_t>;
 
 // The share of a chord that lies before a surface.
 float ShareInFront(float entryDepth, float chord, float surfaceDepth) {

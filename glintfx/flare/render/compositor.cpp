@@ -1,5 +1,7 @@
 #include "glintfx/flare/render/compositor.h"
 
+#include "common/channel.h"
+
 namespace glintfx {
 namespace {
 
@@ -10,7 +12,7 @@ Color Levels(BMM_Color_64 pixel) {
 }
 
 BMM_Color_64 Truncate(Color color, float alpha) {
-  const auto level = [](float x) { return static_cast<std::uint16_t>(common::Clamp(x, 0, kFull)); };
+  constexpr auto level = common::TruncatedLevel<std::uint16_t>;
   return {level(color.r), level(color.g), level(color.b), level(alpha)};
 }
 
