@@ -1,11 +1,24 @@
 #include "backlot/open_scene.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "backlot/description/description.h"
 #include "backlot/file_errors.h"
 #include "desktop/files.h"
 #include "host/core/scene_file.h"
 
 namespace backlot {
+namespace {
+
+// A description is a JSON object, so its first character past any blanks opens one.
+bool MayBeDescription(const host::Bytes& bytes) {
+  const auto first = std::ranges::find_if_not(
+      bytes, [](std::uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+  return first != bytes.end() && *first == '{';
+}
+
+}  // namespace
 
 void OpenScene(host::Core& core, const std::string& path, host::Bytes* sceneFile) {
   NamingFile(path, [&] {
@@ -14,6 +27,8 @@ void OpenScene(host::Core& core, const std::string& path, host::Bytes* sceneFile
     if (host::IsSceneFile(file.bytes)) {
       host::LoadScene(core, file.bytes);
       if (sceneFile) *sceneFile = std::move(file.bytes);
+    } else if (!MayBeDescription(file.bytes)) {
+      throw host::Error("neither a scene description nor a scene file");
     } else {
       const auto* text = reinterpret_cast<const char*>(file.bytes.data());
       OpenDescription(core, {text, file.bytes.size()}, sceneFile);

@@ -2,6 +2,7 @@
 
 #include "desktop/mouse.h"
 #include "host/sdk/assert.h"
+#include "host/sdk/control.h"
 #include "host/sdk/particles.h"
 #include "host/sdk/undo.h"
 
@@ -75,6 +76,8 @@ void PickCreateCallBack::Click(desktop::WindowHandle window) {
 }
 
 void PickCreateCallBack::AttachTo(INode& parent) {
+  // An object is placed where it belongs, never keyed there, whatever the Animate button says.
+  const AnimateMode notAnimating(false);
   ScopedHold hold;
   INode* node = core_->CreateObjectNode(object_.get());
   if (!node) return;

@@ -22,6 +22,7 @@ struct FileDialogOptions {
   std::string title;
   std::vector<FileFilter> filters;  // The first is selected.
   std::string folder;               // Where it starts; the desktop chooses when empty.
+  std::string fileName;             // What the name field starts with.
   // Such as "grd": added to a name without an extension, before the question about overwriting.
   std::string defaultExtension;
   // A child dialog beside the file controls, and its procedure, which gets msg::kFileNameChanged

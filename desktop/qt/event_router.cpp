@@ -21,9 +21,19 @@ void AskForHelp(WindowHandle window) {
   }
 }
 
+// A window of a registered class that stands alone closes on Escape, as a dialog does: without a
+// window manager it has no other way.
+bool CloseOnEscape(QWidget& receiver, const QKeyEvent& event) {
+  if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Escape) return false;
+  if (!receiver.isWindow() || GetClassName(qt::WindowOf(&receiver)).empty()) return false;
+  receiver.close();
+  return true;
+}
+
 bool RouteKey(QWidget& receiver, const QKeyEvent& event) {
   const bool pressed = event.type() == QEvent::KeyPress;
   if (event.key() == Qt::Key_Escape && !event.isAutoRepeat()) escapeDown = pressed;
+  if (CloseOnEscape(receiver, event)) return true;
   if (event.key() != Qt::Key_F1 || !pressed) return false;
   if (!event.isAutoRepeat()) AskForHelp(qt::WindowOf(&receiver));
   return true;

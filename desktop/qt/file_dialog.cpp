@@ -38,6 +38,7 @@ class FileDialog final : public QFileDialog {
         !options.folder.empty() && folder.exists()) {
       setDirectory(folder);
     }
+    if (!options.fileName.empty()) selectFile(ToQt(options.fileName));
   }
 
   // Makes a place at the right of the file controls.

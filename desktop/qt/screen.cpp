@@ -31,7 +31,42 @@ QWidget* TopLevelWidget(WindowHandle window) {
   return widget && widget->isWindow() ? widget : nullptr;
 }
 
+// What a window manager puts around a window that has not been shown yet, at the most: its frame
+// is not known before that.
+constexpr QMargins kFrameRoom(8, 32, 8, 8);
+
 }  // namespace
+
+void qt::PlaceBeside(QWidget& window, const QWidget& owner) {
+  const QWidget& top = *owner.window();
+  const QScreen* screen = top.screen() ? top.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect room = screen->availableGeometry();
+  const QRect beside = top.frameGeometry();
+  const QSize size = window.size().grownBy(kFrameRoom).boundedTo(room.size());
+  QPoint at;
+  if (beside.right() + size.width() <= room.right()) {
+    at = {beside.right() + 1, beside.top()};
+  } else if (beside.left() - size.width() >= room.left()) {
+    at = {beside.left() - size.width(), beside.top()};
+  } else {
+    at = {room.right() + 1 - size.width(), room.bottom() + 1 - size.height()};
+  }
+  at.setX(std::clamp(at.x(), room.left(), room.right() + 1 - size.width()));
+  at.setY(std::clamp(at.y(), room.top(), room.bottom() + 1 - size.height()));
+  window.resize(window.size().boundedTo(size.shrunkBy(kFrameRoom)));
+  // A move places the frame, whose corner this is.
+  window.move(at);
+}
+
+void qt::KeepOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QRect room = screen->availableGeometry(), frame = window.frameGeometry();
+  const int x = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+  const int y = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+  if (x != frame.left() || y != frame.top()) window.move(x, y);
+}
 
 WindowHandle CreateWindow(std::string_view className, const TopLevelOptions& options) {
   const auto windowClass = core::FindClass(className);
@@ -40,7 +75,11 @@ WindowHandle CreateWindow(std::string_view className, const TopLevelOptions& opt
   widget->setWindowFlag(Qt::WindowStaysOnTopHint, options.topmost);
   widget->setWindowTitle(ToQt(options.title));
   widget->resize(options.size.width, options.size.height);
-  if (options.position) widget->setGeometry({ToQt(*options.position), widget->size()});
+  if (options.position) {
+    widget->setGeometry({ToQt(*options.position), widget->size()});
+  } else if (const QWidget* owner = qt::OwnerWidget(options.owner)) {
+    qt::PlaceBeside(*widget, *owner);
+  }
   return qt::AttachClass(widget, *windowClass, qt::TopLevelOf(options.owner));
 }
 

@@ -5,6 +5,7 @@
 #include "common/marker.h"
 #include "glintfx/base/object_editor.h"
 #include "host/sdk/assert.h"
+#include "host/sdk/control.h"
 #include "host/sdk/interface.h"
 #include "norvik/base/scan_tree.h"
 
@@ -51,7 +52,11 @@ bool Helper::GetValue(int id, TimeValue, int& value, Interval&) {
 int Helper::Display(TimeValue t, INode& node, ViewExp& view) {
   if (IsAutomatic()) return 0;
   const Weak<INode> parent = std::exchange(alignTo_, {});
-  if (parent && parent->IsInScene()) node.SetNodeTM(t, parent->GetNodeTM(t));
+  if (parent && parent->IsInScene()) {
+    // This ends the helper's creation, which places it and never keys it.
+    const AnimateMode notAnimating(false);
+    node.SetNodeTM(t, parent->GetNodeTM(t));
+  }
   common::DrawMarker(t, node, view);
   return 0;
 }

@@ -64,6 +64,7 @@ void Hold::Accept(const std::string& name) {
   undone_.clear();
   done_.push_back(std::move(step));
   if (done_.size() > kMaxSteps) done_.erase(done_.begin());
+  Tell();
 }
 
 void Hold::Cancel() { Restore(Close().records, false); }
@@ -74,6 +75,7 @@ bool Hold::Undo() {
   done_.pop_back();
   Restore(step.records, true);
   undone_.push_back(std::move(step));
+  Tell();
   return true;
 }
 
@@ -85,6 +87,7 @@ bool Hold::Redo() {
   for (const auto& record : step.records) record->Redo();
   AnnounceRestored();
   done_.push_back(std::move(step));
+  Tell();
   return true;
 }
 
@@ -92,6 +95,7 @@ void Hold::Clear() {
   Close();
   undone_.clear();
   done_.clear();
+  Tell();
 }
 
 }  // namespace host

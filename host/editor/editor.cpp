@@ -32,6 +32,13 @@ namespace {
 
 constexpr const char* kTitle = "Backlot";
 constexpr int kPointerRole = Qt::UserRole;
+constexpr const char* kSceneExtension = ".scene";
+// The Undo and Redo buttons keep the width of this label, so that the buttons after them stay where
+// they are; a longer step's name is shortened, and the tool tip has it whole.
+constexpr const char* kWidestStep = "Undo Create ShineParticle";
+// The command panel keeps at least the width that the plug-ins' widest page needs, so that the
+// viewport keeps its size, and with it the objects under the mouse, whatever the panel shows.
+constexpr int kPanelWidth = 340;
 
 const std::vector<desktop::FileFilter> kSceneFilters = {
     {"Scenes (*.scene *.json)", "*.scene *.json"}, {"All files (*.*)", "*.*"}};
@@ -93,9 +100,12 @@ Editor::Editor(EditorOptions options) : options_(std::move(options)) {
       ->addWidget(desktop::qt::WidgetOf(panel_->Window()));
   SetCommandPanel(panel_.get());
   RegisterNotification(this);
+  // A step may come from any control, a spinner's Return too, and the buttons name it at once.
+  theHold.SetListener([this] { Refresh(); });
 }
 
 Editor::~Editor() {
+  theHold.SetListener({});
   StopCreation();
   StopEditing();
   UnRegisterNotification(this);
@@ -118,17 +128,28 @@ void Editor::BuildWindow() {
   window_->addToolBar(bar);
   QObject::connect(AddAction(*bar, "Open...", "open", QKeySequence::Open), &QAction::triggered,
                    window_.get(), [this] { ChooseAndOpen(); });
-  QObject::connect(AddAction(*bar, "Save...", "save", QKeySequence::Save), &QAction::triggered,
-                   window_.get(), [this] { ChooseAndSave(); });
+  QObject::connect(AddAction(*bar, "Save", "save", QKeySequence::Save), &QAction::triggered,
+                   window_.get(), [this] { SaveOver(); });
+  QObject::connect(AddAction(*bar, "Save As...", "saveAs", QKeySequence::SaveAs),
+                   &QAction::triggered, window_.get(), [this] { ChooseAndSave(); });
   bar->addSeparator();
   undo_ = AddAction(*bar, "Undo", "undo", QKeySequence::Undo);
   redo_ = AddAction(*bar, "Redo", "redo", QKeySequence::Redo);
+  for (QAction* action : {undo_, redo_}) {
+    QWidget* button = bar->widgetForAction(action);
+    action->setText(kWidestStep);
+    button->setFixedWidth(button->sizeHint().width());
+    stepRoom_ = button->fontMetrics().horizontalAdvance(kWidestStep);
+  }
   QObject::connect(undo_, &QAction::triggered, window_.get(), [this] { Undo(); });
   QObject::connect(redo_, &QAction::triggered, window_.get(), [this] { Redo(); });
   bar->addSeparator();
   QObject::connect(AddAction(*bar, "Video Post...", "videoPostButton"), &QAction::triggered,
                    window_.get(), [this] {
                      videoPost_->Refresh();
+                     if (!std::exchange(videoPostPlaced_, true)) {
+                       desktop::qt::PlaceBeside(*videoPost_, *window_);
+                     }
                      videoPost_->show();
                      videoPost_->raise();
                    });
@@ -136,17 +157,20 @@ void Editor::BuildWindow() {
                    [this] { render_->Open(); });
 
   viewport_ = new ViewportWidget(*this, [this] { StopCreation(); });
-  tracks_ = new TrackStrip([this](TimeValue t) { SetFrame(t / GetTicksPerFrame()); });
+  QWidget* timeBar = BuildTimeBar();
+  tracks_ = new TrackStrip(*time_, [this](TimeValue t) { SetFrame(t / GetTicksPerFrame()); });
 
   auto* centre = new QWidget;
   auto* column = new QVBoxLayout(centre);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(viewport_, 1);
-  column->addWidget(BuildTimeBar());
+  column->addWidget(timeBar);
   column->addWidget(tracks_);
 
-  auto* panelRoom = new QWidget;
+  panelRoom_ = new QWidget;
+  auto* panelRoom = panelRoom_;
   panelRoom->setObjectName("panelRoom");
+  panelRoom->setMinimumWidth(kPanelWidth);
   auto* panelColumn = new QVBoxLayout(panelRoom);
   panelColumn->setContentsMargins(0, 0, 0, 0);
   editedLabel_ = new QLabel;
@@ -201,18 +225,22 @@ QWidget* Editor::BuildSidebar() {
 QWidget* Editor::BuildTimeBar() {
   auto* bar = new QWidget;
   auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(4, 2, 4, 2);
+  constexpr int kMargin = 4;
+  row->setContentsMargins(kMargin, 2, kMargin, 2);
+  row->setSpacing(0);
   time_ = new QSlider(Qt::Horizontal);
   time_->setObjectName("time");
   frame_ = new QLabel;
   frame_->setObjectName("frameLabel");
-  frame_->setMinimumWidth(80);
+  // The slider starts where the track strip's names end, so that its keys can stand under it.
+  frame_->setFixedWidth(TrackStrip::kNameWidth - kMargin);
   animate_ = new QPushButton("Animate");
   animate_->setObjectName("animate");
   animate_->setCheckable(true);
   animate_->setStyleSheet("QPushButton:checked { background: #c0392b; color: white; }");
   row->addWidget(frame_);
   row->addWidget(time_, 1);
+  row->addSpacing(6);
   row->addWidget(animate_);
   QObject::connect(time_, &QSlider::valueChanged, bar, [this](int frame) { SetFrame(frame); });
   QObject::connect(animate_, &QPushButton::toggled, bar, [this](bool on) {
@@ -287,16 +315,24 @@ void Editor::RefreshNow() {
   time_->setValue(GetTime() / GetTicksPerFrame());
   frame_->setText(QString("Frame %1").arg(GetTime() / GetTicksPerFrame()));
 
-  const std::string undo = theHold.UndoName(), redo = theHold.RedoName();
-  undo_->setEnabled(!undo.empty());
-  undo_->setText(undo.empty() ? "Undo" : QString::fromStdString("Undo " + undo));
-  redo_->setEnabled(!redo.empty());
-  redo_->setText(redo.empty() ? "Redo" : QString::fromStdString("Redo " + redo));
+  ShowStep(*undo_, "Undo", theHold.UndoName());
+  ShowStep(*redo_, "Redo", theHold.RedoName());
+  // The panel grows for a page wider than any before, and keeps that width.
+  panelRoom_->setMinimumWidth(
+      std::max(panelRoom_->minimumWidth(), panelRoom_->minimumSizeHint().width()));
 
   const std::string name = path_.empty() ? "untitled" : std::filesystem::path(path_).filename();
   window_->setWindowTitle(QString::fromStdString(name + " - " + kTitle));
   viewport_->update();
   if (videoPost_->isVisible()) videoPost_->Refresh();
+}
+
+void Editor::ShowStep(QAction& action, const QString& verb, const std::string& step) const {
+  const QString text = step.empty() ? verb : verb + ' ' + QString::fromStdString(step);
+  action.setEnabled(!step.empty());
+  action.setToolTip(text);
+  const auto* button = window_->findChild<QWidget*>(action.objectName());
+  action.setText(button->fontMetrics().elidedText(text, Qt::ElideRight, stepRoom_));
 }
 
 void Editor::RefreshNodeList() {
@@ -406,6 +442,7 @@ bool Editor::Open(const std::string& path) {
   }
   path_ = path;
   saved_ = StoredScene();
+  render_->Forget();
   RedrawViews(GetTime());
   RefreshNow();
   return true;
@@ -438,7 +475,7 @@ bool Editor::MayDiscard() {
   switch (desktop::MessageBox(handle_, "Save the changes to " + name + "?", kTitle,
                               desktop::BoxIcon::Warning, desktop::BoxButtons::YesNoCancel)) {
     case desktop::BoxAnswer::Yes:
-      return path_.ends_with(".scene") ? Save(path_) : ChooseAndSave();
+      return SaveOver();
     case desktop::BoxAnswer::No:
       return true;
     default:
@@ -446,18 +483,32 @@ bool Editor::MayDiscard() {
   }
 }
 
+std::string Editor::Folder() const {
+  return path_.empty() ? "" : std::filesystem::absolute(path_).parent_path().string();
+}
+
 bool Editor::ChooseAndOpen() {
   if (!MayDiscard()) return false;
-  const std::optional<std::string> path =
-      desktop::GetOpenFileName({.owner = handle_, .title = "Open", .filters = kSceneFilters});
+  const std::optional<std::string> path = desktop::GetOpenFileName(
+      {.owner = handle_, .title = "Open", .filters = kSceneFilters, .folder = Folder()});
   return path && Open(*path);
 }
 
+bool Editor::SaveOver() {
+  // A description is the user's own text, which a scene file never replaces.
+  return path_.ends_with(kSceneExtension) ? Save(path_) : ChooseAndSave();
+}
+
 bool Editor::ChooseAndSave() {
+  const std::string name =
+      path_.empty() ? ""
+                    : std::filesystem::path(path_).filename().replace_extension(kSceneExtension);
   const std::optional<std::string> path =
       desktop::GetSaveFileName({.owner = handle_,
-                                .title = "Save",
+                                .title = "Save As",
                                 .filters = {{"Scenes (*.scene)", "*.scene"}},
+                                .folder = Folder(),
+                                .fileName = name,
                                 .defaultExtension = "scene"});
   return path && Save(*path);
 }

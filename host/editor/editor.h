@@ -13,9 +13,11 @@
 #include "host/core/controls/rollup_panel.h"
 #include "host/core/core.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QString;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -70,6 +72,8 @@ class Editor final : public Core, private NotificationCallback {
   void Refresh();
   void RefreshNow();
   void RefreshNodeList();
+  // Names the step on the button, shortened to the button's room.
+  void ShowStep(QAction& action, const QString& verb, const std::string& step) const;
   // The panel shows the selected node's object, unless a creation mode owns it.
   void EditSelection();
   void StopEditing();
@@ -81,7 +85,11 @@ class Editor final : public Core, private NotificationCallback {
 
   // Asks whether to save the changes; false when the user would rather stay.
   bool MayDiscard();
+  // The folder of the file last opened or saved; empty for a new scene.
+  std::string Folder() const;
   bool ChooseAndOpen();
+  // Writes over the scene file last opened or saved, or else asks for a name as ChooseAndSave.
+  bool SaveOver();
   bool ChooseAndSave();
   std::optional<Bytes> StoredScene() const;
   bool CloseRequested();
@@ -100,8 +108,11 @@ class Editor final : public Core, private NotificationCallback {
   QPushButton* animate_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  int stepRoom_ = 0;  // Pixels of text on the Undo and Redo buttons.
+  QWidget* panelRoom_ = nullptr;
   RenderWindow* render_ = nullptr;
   VideoPostWindow* videoPost_ = nullptr;
+  bool videoPostPlaced_ = false;
   std::unique_ptr<RollupPanel> panel_;
 
   Ref<Object> edited_;

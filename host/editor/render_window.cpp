@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -173,9 +174,22 @@ void RenderWindow::Open() {
   width_->setValue(settings.width);
   height_->setValue(settings.height);
   frame_->setValue(core_.GetTime() / GetTicksPerFrame());
+  if (!isVisible() && !placed_) {
+    adjustSize();
+    desktop::qt::PlaceBeside(*this, *parentWidget());
+    placed_ = true;
+  }
   show();
   raise();
   activateWindow();
+}
+
+void RenderWindow::Forget() {
+  picture_ = {};
+  view_->clear();
+  status_->clear();
+  progress_->reset();
+  if (isVisible()) Open();
 }
 
 void RenderWindow::ApplySize() {
@@ -235,8 +249,14 @@ void RenderWindow::Render() {
     const QSize room = screen()->availableSize() - QSize(kSettingsRoom, kSettingsRoom);
     scroll_->setMinimumSize(picture_.size().boundedTo(room) + QSize(kFrame, kFrame));
     adjustSize();
+    desktop::qt::KeepOnScreen(*this);
   }
   SetBusy(false);
+}
+
+void RenderWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
+  close();
 }
 
 void RenderWindow::closeEvent(QCloseEvent* event) {

@@ -25,8 +25,11 @@ class RenderWindow final : public QWidget {
   // `busy` is told when a render starts and when it ends.
   RenderWindow(Core& core, QWidget* owner, std::function<void(bool busy)> busy);
 
-  // Shows the settings of the open scene, at the current frame.
+  // Shows the settings of the open scene, at the current frame; the first time beside the main
+  // window. Escape closes it.
   void Open();
+  // Drops the picture and the status of a scene that is no longer open.
+  void Forget();
   void Render();
   bool Busy() const { return busy_; }
   // The last picture, at its own size; null before the first.
@@ -34,6 +37,7 @@ class RenderWindow final : public QWidget {
   QString Status() const;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -59,6 +63,7 @@ class RenderWindow final : public QWidget {
   QString statusText_;
   bool busy_ = false;
   bool cancelled_ = false;
+  bool placed_ = false;
 };
 
 }  // namespace host

@@ -2,6 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 #include "desktop/drawing.h"
@@ -20,7 +23,8 @@ const QColor kTimeLine(200, 40, 40);
 
 }  // namespace
 
-TrackStrip::TrackStrip(std::function<void(TimeValue)> jumpTo) : jumpTo_(std::move(jumpTo)) {
+TrackStrip::TrackStrip(const QSlider& time, std::function<void(TimeValue)> jumpTo)
+    : time_(time), jumpTo_(std::move(jumpTo)) {
   setObjectName("tracks");
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -56,10 +60,26 @@ void TrackStrip::Collect(Animatable& anim, const std::string& name, int depth) {
   }
 }
 
+int TrackStrip::HandleX(int frame) const {
+  QStyleOptionSlider option;
+  option.initFrom(&time_);
+  option.orientation = Qt::Horizontal;
+  option.minimum = time_.minimum();
+  option.maximum = time_.maximum();
+  option.sliderPosition = option.sliderValue = frame;
+  const QRect handle =
+      time_.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &time_);
+  return mapFromGlobal(time_.mapToGlobal(handle.center())).x();
+}
+
 int TrackStrip::XOf(TimeValue t) const {
-  const int width = std::max(this->width() - kNameWidth - 2 * kKeyRadius, 1);
-  const double share = static_cast<double>(t - range_.start) / (range_.end - range_.start);
-  return kNameWidth + kKeyRadius + static_cast<int>(std::lround(share * width));
+  // The slider places its handle in proportion to the frame, so the two ends give the rest.
+  const int first = HandleX(time_.minimum()), last = HandleX(time_.maximum());
+  const int frames = time_.maximum() - time_.minimum();
+  if (frames <= 0) return first;
+  const double share =
+      (static_cast<double>(t) / GetTicksPerFrame() - time_.minimum()) / static_cast<double>(frames);
+  return first + static_cast<int>(std::lround(share * (last - first)));
 }
 
 TrackArea TrackStrip::AreaOf() const {

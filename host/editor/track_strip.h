@@ -1,8 +1,11 @@
 // The keys of the selected node and its object, a row for each animated track over the scene's
-// range of time. A track may paint itself; otherwise the host draws its keys.
+// range of time. A track may paint itself; otherwise the host draws its keys. A key stands under
+// the time slider's handle at the key's frame.
 #pragma once
 
 #include <QWidget>
+
+class QSlider;
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,8 +20,9 @@ class TrackStrip final : public QWidget {
   static constexpr int kRowHeight = 18;
   static constexpr int kNameWidth = 150;
 
-  // `jumpTo` is given the time of a key that was clicked.
-  explicit TrackStrip(std::function<void(TimeValue)> jumpTo);
+  // `jumpTo` is given the time of a key that was clicked. The slider's frames are the scene's, and
+  // it starts no further left than the names end.
+  TrackStrip(const QSlider& time, std::function<void(TimeValue)> jumpTo);
 
   // Null shows nothing.
   void Show(INode* node, Interval range, TimeValue now);
@@ -45,7 +49,10 @@ class TrackStrip final : public QWidget {
   // In a row's own picture, whose top is 0.
   TrackArea AreaOf() const;
   int XOf(TimeValue t) const;
+  // The middle of the slider's handle at that frame, in this strip.
+  int HandleX(int frame) const;
 
+  const QSlider& time_;
   std::function<void(TimeValue)> jumpTo_;
   Ref<INode> node_;
   std::vector<Row> rows_;

@@ -81,8 +81,13 @@ void VideoPostWindow::Add() {
   std::vector<desktop::MenuItem> items;
   for (ClassDesc* desc : core_.Classes()) {
     if (desc->SuperClassID() != kFilterSuperClass) continue;
+    // A filter is offered under the name that the queue will show for it, which only an instance
+    // can tell.
+    const Ref<ReferenceTarget> sample = core_.CreateInstance(desc->SuperClassID(), desc->ClassID());
+    const auto* filter = dynamic_cast<const ImageFilter*>(sample.get());
+    if (!filter) continue;
     kinds.push_back(desc);
-    items.push_back({desc->ClassName(), static_cast<int>(kinds.size())});
+    items.push_back({filter->Description(), static_cast<int>(kinds.size())});
   }
   if (items.empty()) return;
   const QPoint at = QCursor::pos();

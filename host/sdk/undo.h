@@ -42,6 +42,8 @@ class Hold {
   std::string UndoName() const { return done_.empty() ? "" : done_.back().name; }
   std::string RedoName() const { return undone_.empty() ? "" : undone_.back().name; }
   void Clear();
+  // Told after each change of the list: a step accepted, undone or redone, or the list cleared.
+  void SetListener(std::function<void()> changed) { listener_ = std::move(changed); }
 
  private:
   struct Step {
@@ -49,9 +51,13 @@ class Hold {
     std::vector<std::unique_ptr<RestoreObj>> records;
   };
   Step Close();
+  void Tell() const {
+    if (listener_) listener_();
+  }
 
   Step current_;
   std::vector<Step> done_, undone_;
+  std::function<void()> listener_;
   bool open_ = false;
   int suspended_ = 0;
 };

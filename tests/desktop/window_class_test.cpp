@@ -100,6 +100,35 @@ TEST_F(OwnWindows, ATopLevelOneIsSizedPaintedOnceAndClosed) {
   EXPECT_EQ(Count(msg::kDestroy), 1);
 }
 
+TEST_F(OwnWindows, ATopLevelOneOpensBesideItsOwnerWhollyOnTheScreenAndEscapeClosesIt) {
+  const auto onScreen = [](const Rect& r) {
+    return IsOnScreen({r.left, r.top, r.left + 2, r.top + 1}) &&
+           IsOnScreen({r.right - 2, r.bottom - 1, r.right, r.bottom});
+  };
+  const WindowHandle owner = CreateWindow("Plain", {.position = Point{0, 0}});
+  ShowWindow(owner);
+  // Room on the right; then none beside an owner larger than the screen.
+  for (const int size : {300, 3000}) {
+    test::Resize(owner, size, size / 2);
+    const WindowHandle window = CreateWindow("Plain", {.owner = owner, .size = {200, 180}});
+    ShowWindow(window);
+    const Rect place = GetWindowRect(window), beside = GetWindowRect(owner);
+    EXPECT_TRUE(onScreen(place)) << size;
+    if (size == 300) {
+      EXPECT_GE(place.left, beside.right);
+      EXPECT_EQ(place.top, beside.top);
+    } else {
+      // Clear of the owner's top, where its toolbars are.
+      EXPECT_GT(place.top, 100);
+    }
+    heard.clear();
+    test::PressKey(window, test::Key::Escape);
+    EXPECT_EQ(Count(msg::kClose), 1);
+    EXPECT_FALSE(IsWindow(window));
+  }
+  DestroyWindow(owner);
+}
+
 TEST_F(OwnWindows, OnlyAReachableRectangleIsOnTheScreen) {
   EXPECT_TRUE(IsOnScreen({10, 10, 200, 200}));
   for (const Rect rect : {Rect{9000, 10, 9200, 200}, Rect{10, -100, 200, 200}, Rect{10, 10, 5, 200},

@@ -4,13 +4,19 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
+#include <filesystem>
 
 #include "backlot/modules.h"
 #include "backlot/open_scene.h"
@@ -242,26 +248,75 @@ TEST_F(EditorWindow, CreatesAClassThatTheHostPlacesWithAClickAsOneStepToUndo) {
   EXPECT_THAT(NodeNames(), ElementsAre("Camera", "Sun", "Ball", "Probe01"));
 }
 
-TEST_F(EditorWindow, PlacesANewObjectWithoutKeysWhileAnimating) {
+TEST_F(EditorWindow, CreatesWithoutKeysWhileAnimatingInEveryCreationMode) {
+  test::WriteText(folder / "sparks.json", R"({"nodes": [
+    {"name": "Camera", "class": "Camera", "position": [0, -200, 120], "target": [0, 0, 0]},
+    {"name": "Ball", "class": "Sphere", "radius": 15, "position": [-50, 0, 0]},
+    {"name": "Sparks", "class": "Points", "position": [40, 0, 0],
+     "particles": [{"position": [40, 0, 0], "life": 48000}]}]})");
+  ASSERT_TRUE(editor.Open(folder / "sparks.json"));
   ClickButton("animate");
   Find<QSlider>("time").setValue(30);
   test::Settle();
-  ClickItem("create", "Probe");
-  test::ClickAt(View(), Empty());
-  test::PressKey(View(), test::Key::Escape);
-  INode* probe = editor.GetINodeByName("Probe01");
-  ASSERT_TRUE(probe);
-  EXPECT_EQ(probe->GetNodeTM(0).GetTrans(), probe->GetNodeTM(30 * GetTicksPerFrame()).GetTrans());
+  const auto click = [this](desktop::Point at) {
+    test::MoveMouse(View(), at);
+    test::ClickAt(View(), at);
+  };
+  const auto drag = [this](desktop::Point to) { test::Drag(View(), {80, 80}, View(), to); };
+  const auto desc = [this](const std::string& name) {
+    return *std::ranges::find(editor.Classes(), name, &ClassDesc::ClassName);
+  };
+  // A picked node is the one that the object takes its place from.
+  const struct {
+    const char* className;
+    std::function<void()> create;
+    const char* onNode;
+  } cases[] = {
+      {"Probe", [&] { click(Empty()); }, nullptr},
+      {"ObjLight", [&] { click(Where("Ball")); }, "Ball"},
+      {"Emberveil", [&] { click(Where("Sparks")); }, "Sparks"},
+      {"Z-Adav",
+       [&] {
+         drag({100, 70});
+       },
+       nullptr},
+      {"Lensflare", [&] { test::Drag(View(), Empty(), View(), Where("Ball")); }, "Ball"},
+  };
+  for (const auto& c : cases) {
+    ClickItem("create", c.className);
+    c.create();
+    test::PressKey(View(), test::Key::Escape);
+    test::Settle();
+    INode* made = editor.GetSelNode(0);
+    ASSERT_TRUE(made && made->GetObjectRef()) << c.className;
+    EXPECT_EQ(made->GetObjectRef()->ClassID(), desc(c.className)->ClassID());
+    EXPECT_EQ(editor.Tracks().Rows(), 0) << c.className;
+    const Point3 first = made->GetNodeTM(0).GetTrans();
+    EXPECT_EQ(first, made->GetNodeTM(30 * GetTicksPerFrame()).GetTrans()) << c.className;
+    if (c.onNode) EXPECT_EQ(first, editor.GetINodeByName(c.onNode)->GetNodeTM(0).GetTrans());
+  }
   ClickButton("animate");
 }
 
 TEST_F(EditorWindow, DragsOutALensflareOntoTheNodeItBelongsTo) {
+  const auto places = [this] {
+    std::vector<QRect> rects;
+    for (const char* name : {"undo", "redo", "videoPostButton", "renderButton"}) {
+      rects.push_back(Find<QToolButton>(name).geometry());
+    }
+    return rects;
+  };
+  const std::vector<QRect> before = places();
   ClickItem("create", "Lensflare");
   test::Drag(View(), Empty(), View(), Where("Ball"));
   INode* sun = editor.GetINodeByName("Ball");
   ASSERT_EQ(sun->NumberOfChildren(), 1);
   EXPECT_EQ(sun->GetChildNode(0)->GetObjectRef()->GetClassName(), "Lensflare");
-  EXPECT_EQ(Find<QToolButton>("undo").text(), "Undo Create Lensflare");
+  // The step is named whole, and no button moves for it.
+  auto& undo = Find<QToolButton>("undo");
+  EXPECT_EQ(undo.text(), "Undo Create Lensflare");
+  EXPECT_LE(undo.fontMetrics().horizontalAdvance(undo.text()), undo.contentsRect().width());
+  EXPECT_EQ(places(), before);
 
   // The right button ends the mode; the flare stays, and one undo takes it away.
   test::ClickAt(View(), Empty(), test::Button::Right);
@@ -269,6 +324,18 @@ TEST_F(EditorWindow, DragsOutALensflareOntoTheNodeItBelongsTo) {
   EXPECT_EQ(sun->NumberOfChildren(), 1);
   ClickButton("undo");
   EXPECT_EQ(sun->NumberOfChildren(), 0);
+}
+
+TEST_F(EditorWindow, KeepsTheViewportsSizeWhateverThePanelShows) {
+  const QSize view = editor.Viewport().size();
+  const QTreeWidget& create = Find<QTreeWidget>("create");
+  for (int i = 0; i < create.topLevelItemCount(); ++i) {
+    for (int j = 0; j < create.topLevelItem(i)->childCount(); ++j) {
+      const std::string name = create.topLevelItem(i)->child(j)->text(0).toStdString();
+      ClickItem("create", name);
+      EXPECT_EQ(editor.Viewport().size(), view) << name;
+    }
+  }
 }
 
 TEST_F(EditorWindow, AbortsADragWithTheRightButtonAndLeavesNothingBehind) {
@@ -297,8 +364,19 @@ TEST_F(EditorWindow, AttachesAnObjectLightToTheMeshThatIsClicked) {
 }
 
 TEST_F(EditorWindow, DragsOutAZAdavAndUndoesIt) {
+  constexpr int kRollup = 1075, kWidth = 3044, kLength = 3046;
   ClickItem("create", "Z-Adav");
-  test::Drag(View(), {80, 80}, View(), {100, 70});
+  // The emitter's size follows the drag in the panel.
+  test::Press(View(), {80, 80});
+  std::vector<std::string> sizes;
+  for (const desktop::Point at : {desktop::Point{90, 75}, desktop::Point{100, 70}}) {
+    test::MoveMouse(View(), at, desktop::keys::kLeftButton);
+    const desktop::WindowHandle rollup = test::FindDialog(kRollup);
+    sizes.push_back(test::TextOf(rollup, kWidth) + " " + test::TextOf(rollup, kLength));
+  }
+  test::Release(View(), {100, 70});
+  EXPECT_NE(sizes[0], "0.01 0.01");
+  EXPECT_NE(sizes[0], sizes[1]);
   // A click is too short a drag: that one is aborted, and the first stays selected.
   test::ClickAt(View(), {100, 70});
   test::PressKey(View(), test::Key::Escape);
@@ -369,6 +447,43 @@ TEST_F(EditorWindow, DrivesTimeAndAnimateAndShowsTheKeysOfTheSelection) {
   EXPECT_EQ(editor.GetTime(), 0);
 }
 
+TEST_F(EditorWindow, ShowsAValueTypedWithAnimateOnAsAStepAndAKeyUnderTheSlider) {
+  constexpr int kRollup = 129, kDensity = 1142;
+  ClickItem("create", "Glow");
+  test::Drag(View(), Empty(), View(), Where("Ball"));
+  test::PressKey(View(), test::Key::Escape);
+  ASSERT_EQ(editor.Tracks().Rows(), 0);
+  auto& undo = Find<QToolButton>("undo");
+  ASSERT_EQ(undo.text(), "Undo Create Glow");
+
+  ClickButton("animate");
+  auto& slider = Find<QSlider>("time");
+  slider.setValue(12);
+  test::Settle();
+  test::Type(test::FindDialog(kRollup), kDensity, "2.5");
+  test::Settle();
+  // Without another click the buttons name the new step and the strip shows the new track.
+  EXPECT_NE(undo.text().toStdString(), "Undo Create Glow");
+  EXPECT_TRUE(undo.isEnabled());
+  TrackStrip& tracks = editor.Tracks();
+  ASSERT_EQ(tracks.Rows(), 1);
+  ASSERT_EQ(tracks.Track(0)->NumKeys(), 2);
+  ClickButton("animate");
+
+  // The key at frame 12 stands under the slider's handle at frame 12.
+  QStyleOptionSlider option;
+  option.initFrom(&slider);
+  option.orientation = Qt::Horizontal;
+  option.minimum = slider.minimum();
+  option.maximum = slider.maximum();
+  option.sliderPosition = option.sliderValue = 12;
+  const QRect handle =
+      slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+  const QPoint key = tracks.mapToGlobal(tracks.KeyPoint(0, 1));
+  EXPECT_NEAR(key.x(), slider.mapToGlobal(handle.center()).x(), 1);
+  EXPECT_GT(tracks.KeyPoint(0, 0).x(), TrackStrip::kNameWidth);
+}
+
 TEST_F(EditorWindow, SelectsTheKeysOfATrackThatPaintsItself) {
   test::WriteText(folder / "switch.json", R"({"nodes": [
     {"name": "Camera", "class": "Camera", "position": [0, -200, 120], "target": [0, 0, 0]},
@@ -424,13 +539,21 @@ TEST_F(EditorWindow, OffersThePlugInsItemsOnTheRightButton) {
 
 TEST_F(EditorWindow, RefusesAFileThatCannotBeOpenedAndKeepsTheScene) {
   test::WriteText(folder / "broken.json", R"({"nodes": [{"name": "A", "class": "Nothing"}]})");
-  test::WriteBytes(folder / "broken.scene", {'B', 'L', 'S', 0, 1, 2});
-  for (const std::string& path :
-       {folder / "broken.json", folder / "broken.scene", folder / "none"}) {
+  ASSERT_TRUE(editor.Save(folder / "broken.scene"));
+  std::filesystem::resize_file(folder / "broken.scene", 40);
+  test::WriteBytes(folder / "photo.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
+  const std::pair<std::string, std::string> cases[] = {
+      {folder / "broken.json", R"(unknown class "Nothing")"},
+      {folder / "broken.scene", "the scene file is damaged or cut short"},
+      {folder / "none", "No such file"},
+      {folder / "photo.png", "neither a scene description nor a scene file"},
+  };
+  for (const auto& [path, reason] : cases) {
     EXPECT_FALSE(editor.Open(path));
     const std::vector<std::string> boxes = ui.boxes.Take();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_THAT(boxes[0], HasSubstr(path));
+    EXPECT_THAT(boxes[0], HasSubstr(path + ": "));
+    EXPECT_THAT(boxes[0], HasSubstr(reason));
     EXPECT_THAT(NodeNames(), ElementsAre("Camera", "Sun", "Ball"));
   }
 }
@@ -444,17 +567,40 @@ TEST_F(EditorWindow, SavesTheSceneFileThatRenderAndTheEditorRead) {
   EXPECT_EQ(ui.boxes.Take().size(), 1u);
   EXPECT_TRUE(editor.Modified());
 
-  ui.ChooseNextFile(folder / "saved");
+  // A description is never written over: Save asks, in its folder, with the name it would have.
+  std::vector<std::string> asked;
+  const auto answer = [&](const std::string& path) {
+    ui.OnNextDialog([&asked, path](desktop::WindowHandle) {
+      asked.push_back(test::FileDialogTitle() + " in " + test::FileDialogFolder() + ": " +
+                      test::FileDialogName());
+      if (path.empty()) return test::CancelFile();
+      test::TypeFileName(path);
+      test::AcceptFile();
+    });
+  };
+  answer(folder / "saved");
   ClickButton("save");
   EXPECT_FALSE(editor.Modified());
-  const auto bytes = test::ReadBytes(folder / "saved.scene");
-  EXPECT_TRUE(IsSceneFile(bytes));
+  EXPECT_TRUE(IsSceneFile(test::ReadBytes(folder / "saved.scene")));
+  const auto description = test::ReadBytes(folder / "scene.json");
+  EXPECT_EQ(std::string(description.begin(), description.end()), kScene);
 
-  ui.ChooseNextFile(folder / "scene.json");
+  // Then Save writes over the scene file without asking, and Save As asks.
+  test::ClickAt(View(), {40, 90});
+  ClickButton("save");
+  EXPECT_FALSE(editor.Modified());
+  answer("");
+  ClickButton("saveAs");
+  const std::string where = " in " + folder.Path() + ": ";
+  EXPECT_THAT(asked,
+              ElementsAre("Save As" + where + "scene.scene", "Save As" + where + "saved.scene"));
+
+  answer(folder / "scene.json");
   ClickButton("open");
   EXPECT_THAT(NodeNames(), ElementsAre("Camera", "Sun", "Ball"));
+  EXPECT_THAT(asked.back(), testing::StartsWith("Open" + where));
   EXPECT_TRUE(editor.Open(folder / "saved.scene"));
-  EXPECT_THAT(NodeNames(), ElementsAre("Camera", "Sun", "Ball", "Probe01"));
+  EXPECT_THAT(NodeNames(), ElementsAre("Camera", "Sun", "Ball", "Probe01", "Probe02"));
 }
 
 TEST_F(EditorWindow, ShowsTheRenderersPagesAndSavesWhatIsAcceptedThere) {
@@ -498,7 +644,7 @@ TEST_F(EditorWindow, ShowsTheRenderersPagesAndSavesWhatIsAcceptedThere) {
   EXPECT_FALSE(editor.Modified());
 }
 
-TEST_F(EditorWindow, ShowsARenderOfAClusterAsFinished) {
+TEST_F(EditorWindow, ShowsARenderOfAClusterAsFinishedUntilAnotherSceneIsOpened) {
   test::WriteText(folder / "cluster.json", R"({"size": [32, 24], "nodes": [
     {"name": "Camera", "class": "Camera", "position": [0, -200, 120], "target": [0, 0, 0]},
     {"name": "Sparks", "class": "Points", "particles": [{"position": [0, 0, 0]}]},
@@ -506,11 +652,24 @@ TEST_F(EditorWindow, ShowsARenderOfAClusterAsFinished) {
   ASSERT_TRUE(editor.Open(folder / "cluster.json"));
   ClickButton("renderButton");
   RenderWindow& render = editor.RenderView();
+  // Beside the main window's toolbar and wholly on the screen.
+  const QRect screen = render.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(render.frameGeometry()));
+  const auto* bar = editor.Window().findChild<QToolBar*>();
+  EXPECT_FALSE(render.frameGeometry().intersects(QRect(bar->mapToGlobal(QPoint()), bar->size())));
+
   render.findChild<QAbstractButton*>("start")->click();
   EXPECT_EQ(render.Status(), "Frame 0");
   const auto* progress = render.findChild<QProgressBar*>();
   ASSERT_TRUE(progress);
   EXPECT_EQ(progress->value(), progress->maximum());
+
+  ASSERT_TRUE(editor.Open(folder / "scene.json"));
+  EXPECT_TRUE(render.Picture().isNull());
+  EXPECT_EQ(render.Status(), "");
+  EXPECT_EQ(render.findChild<QSpinBox*>("width")->value(), 160);
+  QTest::keyClick(&render, Qt::Key_Escape);
+  EXPECT_FALSE(render.isVisible());
 }
 
 TEST_F(EditorWindow, AsksBeforeItClosesOverUnsavedChanges) {
@@ -537,6 +696,19 @@ TEST_F(EditorWindow, ListsTheVideoPostQueueWithEachFiltersSetupAndAbout) {
   VideoPostWindow& queue = editor.VideoPost();
   ASSERT_TRUE(queue.isVisible());
   auto* add = queue.findChild<QAbstractButton*>("add");
+  // The menu offers each filter under the name that the queue shows for it.
+  for (const char* name : {"Glintwerk", "Emberveil"}) {
+    ui.ChooseInNextMenu(name);
+    add->click();
+    test::Settle();
+  }
+  auto* list = queue.findChild<QListWidget*>("filters");
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "Glintwerk");
+  EXPECT_EQ(list->item(1)->text(), "Emberveil");
+  EXPECT_EQ(editor.GetScene().Filters().Items()[0]->GetClassName(), "NVKLensIMF");
+  for (int i = 0; i < 2; ++i) queue.findChild<QAbstractButton*>("remove")->click();
+
   ui.ChooseInNextMenu("Probe Filter");
   add->click();
   test::Settle();
@@ -555,13 +727,15 @@ TEST_F(EditorWindow, RendersIntoAWindowAtTheSizeAndFrameGivenAndCancels) {
   ClickButton("renderButton");
   RenderWindow& render = editor.RenderView();
   ASSERT_TRUE(render.isVisible());
-  render.findChild<QSpinBox*>("width")->setValue(64);
-  render.findChild<QSpinBox*>("height")->setValue(48);
+  render.findChild<QSpinBox*>("width")->setValue(640);
+  render.findChild<QSpinBox*>("height")->setValue(480);
   render.findChild<QSpinBox*>("frame")->setValue(30);
   render.findChild<QAbstractButton*>("start")->click();
-  EXPECT_EQ(render.Picture().size(), QSize(64, 48));
+  EXPECT_EQ(render.Picture().size(), QSize(640, 480));
   EXPECT_EQ(render.Status(), "Frame 30");
-  EXPECT_EQ(editor.GetScene().settings.width, 64);
+  EXPECT_EQ(editor.GetScene().settings.width, 640);
+  // It grew for the picture, and stays on the screen.
+  EXPECT_TRUE(render.screen()->availableGeometry().contains(render.frameGeometry()));
   // The new size is a step of the undo list.
   EXPECT_EQ(theHold.UndoName(), "Render Settings");
   EXPECT_TRUE(editor.Window().centralWidget()->isEnabled());

@@ -89,6 +89,7 @@ TEST_F(CommandLine, AFailureIsOneLineThatNamesTheFileAndTouchesNothing) {
   std::filesystem::resize_file(cut, 100);
   WriteText(folder_ / "empty.json", "{}");
   WriteText(folder_ / "bad.json", R"({"sizes": 1})");
+  WriteBytes(folder_ / "photo.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
   WriteText(picture_, "old");
   const auto files = Files();
 
@@ -98,6 +99,8 @@ TEST_F(CommandLine, AFailureIsOneLineThatNamesTheFileAndTouchesNothing) {
       {folder_ / "none.json", picture_, saved, "none.json: No such file or directory"},
       {folder_ / "bad.json", picture_, saved, R"(bad.json: unknown key "sizes")"},
       {folder_ / "empty.json", picture_, saved, "empty.json: the scene has no camera"},
+      {folder_ / "photo.png", picture_, saved,
+       "photo.png: neither a scene description nor a scene file"},
       {cut, picture_, saved, "cut.scene: the scene file is damaged or cut short"},
       {scene_, folder_ / "no/out.png", saved, "no/out.png: No such file or directory"},
       {scene_, folder_.Path(), saved, ": Is a directory"},

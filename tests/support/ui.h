@@ -114,6 +114,8 @@ void AcceptFile();
 void CancelFile();
 std::string FileDialogTitle();
 std::string FileDialogFolder();
+// What its name field holds.
+std::string FileDialogName();
 
 // ---- Looking
 

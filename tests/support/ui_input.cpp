@@ -307,4 +307,9 @@ std::string FileDialogFolder() {
   return dialog ? dialog->directory().absolutePath().toStdString() : "";
 }
 
+std::string FileDialogName() {
+  const QFileDialog* dialog = OpenFileDialog();
+  return dialog ? dialog->findChild<QLineEdit*>("fileNameEdit")->text().toStdString() : "";
+}
+
 }  // namespace test
