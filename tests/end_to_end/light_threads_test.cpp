@@ -51,5 +51,29 @@ TEST_F(ThreadsOfTheClusterFilter, ShareTheObjectAndParticleLights) {
   }
 }
 
+// Each worker shadows the surfaces of its own rows, and all of them read one table of the surfaces
+// that take shadows.
+TEST_F(ThreadsOfTheClusterFilter, ShadowTheSceneAsOneThreadDoes) {
+  ClusterScene scene{
+      .particles = R"({"position": [0, -30, 40]}, {"position": [12, -40, 30]})",
+      .params = R"(, "Cast Shadows": true, "Shadow Color Filter": true)",
+      .nodes = R"(, {"name": "Wall", "class": "Plane", "size": [500, 400], "rotation": [90, 0, 0],
+                     "material": {"diffuse": [1, 1, 1]}},
+                   {"name": "Lamp", "class": "Omni", "position": [0, -300, 400], "shadows": true})"};
+  ClusterScene unshadowed = scene;
+  unshadowed.params.clear();
+  host.Describe(unshadowed.ForFilter());
+  const host::Bitmap lit = host.Render();
+
+  host.Describe(scene.ForFilter());
+  desktop::SetProcessorCount(1);
+  const host::Bitmap alone = host.Render();
+  EXPECT_GT(DifferingShare(alone, lit, 512), 0.02);
+  for (const int threads : {3, 16}) {
+    desktop::SetProcessorCount(threads);
+    EXPECT_EQ(DifferingShare(host.Render(), alone), 0) << threads;
+  }
+}
+
 }  // namespace
 }  // namespace test
