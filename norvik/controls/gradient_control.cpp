@@ -19,11 +19,11 @@ unsigned Normalised(unsigned style) {
 
 // What a key shows in a swatch: its value without the multiplier.
 ColorRef SwatchColor(const GradientColorNode& key) {
-  const float m = key.multiplier;
+  const float m = UsableMultiplier(key.multiplier);
   return Rgb(Channel(key.value.r / m), Channel(key.value.g / m), Channel(key.value.b / m));
 }
 ColorRef SwatchColor(const GradientAlphaNode& key) {
-  const int grey = static_cast<int>(std::min(key.value / key.multiplier * 255, 255.f));
+  const int grey = Channel(key.value / UsableMultiplier(key.multiplier));
   return Rgb(grey, grey, grey);
 }
 

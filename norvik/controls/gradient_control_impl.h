@@ -38,6 +38,12 @@ inline float LargestChannel(ColorRef c) {
   return static_cast<float>(std::max({RedOf(c), GreenOf(c), BlueOf(c)})) / 255;
 }
 
+// The multiplier that a key is edited with. A spinner gives the least for 0, since 0 would lose the
+// value for good; a file may hold any float, and one of 0 or one that is not finite counts the
+// same.
+inline constexpr float kLeastMultiplier = 1e-10f;
+inline float UsableMultiplier(float m) { return std::isfinite(m) && m != 0 ? m : kLeastMultiplier; }
+
 // What a key shows in a swatch: its value without the multiplier.
 ColorRef SwatchColor(const GradientColorNode& key);
 ColorRef SwatchColor(const GradientAlphaNode& key);

@@ -4,14 +4,12 @@
 namespace norvik::gradient_control {
 namespace {
 
-// A multiplier of 0 would lose the value for good.
-constexpr float kLeastMultiplier = 1e-10f;
-
 void SetFromSwatch(GradientColorNode& key, ColorRef c) {
-  key.value = Color{RedOf(c) / 255.f, GreenOf(c) / 255.f, BlueOf(c) / 255.f} * key.multiplier;
+  key.value = Color{RedOf(c) / 255.f, GreenOf(c) / 255.f, BlueOf(c) / 255.f} *
+              UsableMultiplier(key.multiplier);
 }
 void SetFromSwatch(GradientAlphaNode& key, ColorRef c) {
-  key.value = LargestChannel(c) * key.multiplier;
+  key.value = LargestChannel(c) * UsableMultiplier(key.multiplier);
 }
 // In double: from the least multiplier to a large one the factor overflows a float, and a black
 // channel would become 0 times infinity. The result is held as a loaded key's value is.
@@ -44,7 +42,7 @@ void GradientControl::ShowLinked() const {
     }
     EnableLinked(true);
     if (linked_.position) linked_.position->SetValue(key->position);
-    if (linked_.multiplier) linked_.multiplier->SetValue(key->multiplier);
+    if (linked_.multiplier) linked_.multiplier->SetValue(UsableMultiplier(key->multiplier));
     if (linked_.swatch) linked_.swatch->SetColor(SwatchColor(*key));
     const bool smooth = key->type == kSmoothKey;
     if (linked_.type) linked_.type->SetCheck(smooth);
@@ -113,8 +111,7 @@ void GradientControl::SpinnerChanged(LParam sender) {
       float m = spinner->GetFVal();
       if (m == 0) m = kLeastMultiplier;
       if (m == key->multiplier) return;
-      // A file may hold a multiplier of 0.
-      Scale(key->value, double{m} / (key->multiplier == 0 ? kLeastMultiplier : key->multiplier));
+      Scale(key->value, double{m} / UsableMultiplier(key->multiplier));
       key->multiplier = m;
       Notify(codes.changed, ToParam(key));
     } else if (spinner && (spinner == linked_.inTangent || spinner == linked_.outTangent)) {

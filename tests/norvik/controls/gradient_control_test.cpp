@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "desktop/controls.h"
 #include "desktop/drawing.h"
 #include "host/core/core.h"
@@ -240,6 +242,46 @@ TEST_F(GradientControlTest, EditsTheSelectedKeyThroughLinkedFields) {
   desktop::SendMessage(Control(), host::msg::kSpinnerChange, 0, ToParam(position.get()));
   EXPECT_FLOAT_EQ(Colors().keys[0].position, 0.25f);
   EXPECT_EQ(Codes().back(), GCN_COLORKEYMOVED);
+  desktop::DestroyWindow(dialog);
+}
+
+// A file may hold any multiplier. One of 0, or one that is not finite, counts as the least that the
+// spinner gives for 0: the swatch shows the value at its brightest, and scaling it gives no NaN.
+TEST_F(GradientControlTest, EditsAKeyWhoseMultiplierIsNoUsableNumber) {
+  Open(GCS_COLOR | GCS_KEYS, GCS_ALPHA | GCS_KEYS);
+  using namespace host::rows;
+  const WindowHandle fields = desktop::CreateDialogParam(
+      {8, "Fields", {Spinner("Multiplier", 10, 11), Swatch(14)}}, desktop::kNoWindow, {});
+  const auto multiplier = host::SetupFloatSpinner(fields, 11, 10, 0, 10, 1);
+  const auto swatch = host::GetIColorSwatch(desktop::GetDlgItem(fields, 14));
+  for (const float stored : {0.f, NAN, INFINITY, -INFINITY}) {
+    SCOPED_TRACE(stored);
+    GradientColorList colors;
+    colors.keys.push_back({{.position = 0.5f, .id = 1, .multiplier = stored}, Color{0.5f, 0, 0}});
+    GradientAlphaList alphas;
+    alphas.keys.push_back({{.position = 0.5f, .id = 1, .multiplier = stored}, 0.5f});
+    AColorGradient gradient;
+    gradient.CloneData(&colors, &alphas);
+    for (const int id : {kA, kB}) {
+      desktop::SendMessage(Control(id), GC_LOADGRADIENT, ToParam(&gradient));
+      desktop::SendMessage(Control(id), GC_LINKMULTIPLIER, ToParam(multiplier.get()));
+      desktop::SendMessage(Control(id), GC_LINKSWATCH, ToParam(swatch.get()));
+      test::ClickAt(Control(id), At(0.5f, id));
+      ASSERT_TRUE(multiplier->IsEnabled()) << id;
+      EXPECT_EQ(swatch->GetColor(),
+                id == kA ? desktop::Rgb(255, 0, 0) : desktop::Rgb(255, 255, 255))
+          << id;
+      multiplier->SetValue(2.f);
+      desktop::SendMessage(Control(id), host::msg::kSpinnerChange, 0, ToParam(multiplier.get()));
+    }
+    AColorGradient fromB;
+    desktop::SendMessage(Control(kB), GC_STOREGRADIENT, ToParam(&fromB));
+    ASSERT_EQ(Colors().keys.size(), 1u);
+    ASSERT_EQ(fromB.GetAlphaList().keys.size(), 1u);
+    EXPECT_TRUE(std::isfinite(Colors().keys[0].value.r));
+    EXPECT_EQ(Colors().keys[0].value.g, 0);
+    EXPECT_TRUE(std::isfinite(fromB.GetAlphaList().keys[0].value));
+  }
   desktop::DestroyWindow(dialog);
 }
 
