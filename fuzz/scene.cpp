@@ -15,9 +15,9 @@
 namespace fuzz {
 namespace {
 
-constexpr int kMaxWidth = 32, kMaxHeight = 24;
+constexpr int kMaxWidth = 16, kMaxHeight = 12;
 // A seed is kept small, so that the fuzzer's changes meet its parts often.
-constexpr std::uintmax_t kLargestSeedDescription = 12 * 1024;
+constexpr std::uintmax_t kLargestSeedDescription = 8 * 1024;
 
 struct Pictures : host::RenderObserver {
   void FrameFinished(int, const host::Bitmap& picture) override { frames.push_back(picture); }

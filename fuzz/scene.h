@@ -16,7 +16,7 @@ host::Core& FreshHost();
 // enough for a seed.
 std::vector<std::pair<std::string, std::string>> SeedDescriptions();
 
-// Renders frame 0 of the open scene at no more than 32x24, as `render` would at its own size, and
+// Renders frame 0 of the open scene at no more than 16x12, as `render` would at its own size, and
 // checks the picture's alpha. A scene that the renderer refuses with an error is no fault.
 void RenderSmall(host::Core& core);
 
