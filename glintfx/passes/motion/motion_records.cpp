@@ -33,7 +33,10 @@ std::vector<std::optional<Point3>> PositionsAt(SimpleParticle& system, INode& no
 }
 
 // In camera space. The camera's own motion does not count: both ends are seen from where it is now.
-std::vector<Move> MovesOf(INode& node, TimeValue t, const Matrix3& toCamera) {
+// A particle behind a perspective camera is not in the picture, and its motion on the screen points
+// nowhere; since a record smears every particle of the system, it is left out.
+std::vector<Move> MovesOf(INode& node, TimeValue t, const RenderInfo& info, int field) {
+  const Matrix3& toCamera = info.worldToCam[field];
   const TimeValue earlier = std::max(t, kTimeNegInfinity + GetTicksPerFrame()) - GetTicksPerFrame();
   SimpleParticle* system = GetParticleInterface(node.GetObjectRef());
   if (!system) {
@@ -46,7 +49,8 @@ std::vector<Move> MovesOf(INode& node, TimeValue t, const Matrix3& toCamera) {
   for (std::size_t i = 0; i < std::min(now.size(), before.size()); ++i) {
     if (!now[i] || !before[i]) continue;
     const Move move{*before[i] * toCamera, *now[i] * toCamera};
-    if (move.now.z < kFarBehind) moves.push_back(move);
+    const bool seen = info.projType != kPerspective || move.now.z < 0;
+    if (move.now.z < kFarBehind && seen) moves.push_back(move);
   }
   return moves;
 }
@@ -62,7 +66,7 @@ std::vector<MotionRecord> GatherMotion(const Interface& core, Scope scope, const
     if (!parent || !parent->GetObjectRef()) continue;
     const auto& helper = static_cast<const MotionBlurObject&>(*node->GetObjectRef());
     const float factor = BlockReader(helper.Params(), field.time).Float(MotionParam::BlurFactor);
-    for (const Move& move : MovesOf(*parent, field.time, info.worldToCam[field.index])) {
+    for (const Move& move : MovesOf(*parent, field.time, info, field.index)) {
       const Point2 moved = info.MapCamToScreen(move.now) - info.MapCamToScreen(move.before);
       const Point2 motion{moved.x * factor, moved.y * factor};
       if (motion == Point2{}) continue;

@@ -119,6 +119,25 @@ TEST_F(MotionOfAPixel, SmearsEachParticleThatLivedAFrameAgo) {
   for (const int dy : {-2, -1, 1, 2}) EXPECT_EQ(picture.At(kX, kY + dy), kOpaqueBlack) << dy;
 }
 
+// Seen through a perspective camera, a particle behind it is not in the picture, and would smear
+// the others along a motion that points nowhere.
+TEST_F(MotionOfAPixel, LeavesOutAParticleBehindThePerspectiveCamera) {
+  RenderInfo info = *picture.image.GetRenderInfo();
+  info.projType = kPerspective;
+  info.kx = info.ky = 100;
+  picture.image.SetRenderInfo(info);
+  const Point3 now{kX, -kY, -100}, behind{0, 0, 20};
+  auto* points = new PointsObject;
+  points->SetParticles(
+      {{.position = now - Point3{2, 0, 0} * (kNow / 160.f), .velocity = {2.f / 160, 0, 0}},
+       {.position = behind - Point3{0, 1, 0} * (kNow / 160.f), .velocity = {0, 1.f / 160, 0}}});
+  Node* sparks = scene.core.AddNode(points, "Sparks");
+  sparks->AttachChild(scene.core.GetINodeByName("Blur"));
+  ASSERT_EQ(Run(), StageResult::Done);
+  for (const int dx : {-2, -1, 1, 2}) EXPECT_NEAR(picture.At(kX + dx, kY).r, 32767, 1) << dx;
+  for (const int dy : {-2, -1, 1, 2}) EXPECT_EQ(picture.At(kX, kY + dy), kOpaqueBlack) << dy;
+}
+
 TEST_F(MotionOfAPixel, LeavesThePictureAloneWhenNothingMovesOrNothingIsKnown) {
   const struct {
     const char* what;
