@@ -20,8 +20,8 @@ FlareCanvas::FlareCanvas(const FlareView& view, FlareSources sources, float lumi
   int margin = 0;
   for (const FlareSource& source : sources_) {
     const Span sharp = Hull(source.BodyLines(), source.Reflections().Lines());
-    const int own =
-        SmearReach(source.Motion()).y + (source.GlowsBehindObjects() ? behind_.Reach().y : 0);
+    const int own = SmearReach(source.Motion(), view_.lineStep).y +
+                    (source.GlowsBehindObjects() ? behind_.Reach().y : 0);
     lines_.push_back(sharp.Widened(own));
     margin = std::max(margin, own);
   }
@@ -59,7 +59,7 @@ void FlareCanvas::DrawInFront(const FlareSource& source, const Band& band) {
 
 void FlareCanvas::DrawBehindObjects(const FlareSource& source, const Band& band) {
   // A sharp flare looks for surfaces only where it lies itself, a blurred one wherever they matter.
-  const IPoint2 smear = SmearReach(source.Motion()), spill = behind_.Reach();
+  const IPoint2 smear = SmearReach(source.Motion(), view_.lineStep), spill = behind_.Reach();
   const IPoint2 margin = source.Motion() == IPoint2{}
                              ? IPoint2{}
                              : IPoint2{smear.x + 2 * spill.x + 1, smear.y + 2 * spill.y};

@@ -29,13 +29,13 @@ void MotionSmear::Begin(IPoint2 motion, Painter painter) {
   path_.clear();
   if (motion == IPoint2{}) return;
   TracePath(motion);
-  slots_ = std::min(2 * SmearReach(motion).y + 1, view_.height);
+  slots_ = std::min(2 * SmearReach(motion, view_.lineStep).y + 1, view_.height);
   while (std::ssize(ring_) < slots_) ring_.push_back({kNoLine, ColorRow(view_.width)});
   for (int i = 0; i < slots_; ++i) ring_[i].y = kNoLine;
 }
 
 void MotionSmear::TracePath(IPoint2 motion) {
-  const IPoint2 reach = SmearReach(motion);
+  const IPoint2 reach = SmearReach(motion, view_.lineStep);
   const bool falls = (motion.x < 0) == (motion.y < 0);
   for (const IPoint2 at : DigitalLine(2 * reach.x + 1, 2 * reach.y + 1, falls)) {
     // A field takes every second line of the path, from its top on.

@@ -10,9 +10,12 @@
 
 namespace glintfx {
 
-// How far the path of a motion leads to each side. An even length is rounded up to an odd one.
-constexpr IPoint2 SmearReach(IPoint2 motion) {
-  return {std::max(motion.x, -motion.x) / 2, std::max(motion.y, -motion.y) / 2};
+// How far the path of a motion leads to each side. An even length is rounded up to an odd one. A
+// field takes every second line of the path from its top, so there the path reaches an even number
+// of lines up and down: the lines that it takes are then the field's own.
+constexpr IPoint2 SmearReach(IPoint2 motion, int lineStep) {
+  const int down = std::max(motion.y, -motion.y) / 2;
+  return {std::max(motion.x, -motion.x) / 2, down + down % lineStep};
 }
 
 class MotionSmear {

@@ -71,7 +71,7 @@ std::vector<MotionRecord> GatherMotion(const Interface& core, Scope scope, const
       const Point2 motion{moved.x * factor, moved.y * factor};
       if (motion == Point2{}) continue;
       records.push_back({static_cast<std::uint16_t>(helper.channels.object),
-                         SmearShape::Of(motion, image.Width(), image.Height())});
+                         SmearShape::Of(motion, image.Width(), image.Height(), field.lineStep)});
     }
   }
   return records;

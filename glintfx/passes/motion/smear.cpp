@@ -15,11 +15,13 @@ double Finite(float pixels) {
 
 }  // namespace
 
-SmearShape SmearShape::Of(Point2 motion, int width, int height) {
+SmearShape SmearShape::Of(Point2 motion, int width, int height, int lineStep) {
   const double dx = Finite(motion.x), dy = Finite(motion.y);
   const double excess = std::max({1.0, std::abs(dx) / width, std::abs(dy) / height});
   const int across = TruncToInt(dx / excess), down = TruncToInt(dy / excess);
-  return {std::abs(across) | 1, std::abs(down) | 1, (across < 0) == (down < 0)};
+  const int rows = std::abs(down) | 1;
+  return {std::abs(across) | 1, rows + (rows / 2 % lineStep == 0 ? 0 : 2),
+          (across < 0) == (down < 0)};
 }
 
 Smear::Smear(SmearShape shape, int lineStep) {

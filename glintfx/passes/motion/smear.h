@@ -14,8 +14,10 @@ struct SmearShape {
   int columns = 1, rows = 1;
   bool falls = true;  // It runs from top left to bottom right.
 
-  // From a motion in pixels, which is shortened until it fits the picture.
-  static SmearShape Of(Point2 motion, int width, int height);
+  // From a motion in pixels, which is shortened until it fits the picture. A field samples every
+  // second row of the window from its top, so there the window reaches an even number of lines to
+  // each side: its rows are then the field's own.
+  static SmearShape Of(Point2 motion, int width, int height, int lineStep = 1);
   auto operator<=>(const SmearShape&) const = default;
 };
 

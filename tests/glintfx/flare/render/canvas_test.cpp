@@ -33,7 +33,8 @@ TEST_F(FlareDrawing, MotionBlurIsTheMeanAlongThePath) {
                // The line of the object motion blur: a tie keeps to the row that it is on.
                {{5, 3}, 1, {{-2, -1}, {-1, -1}, {0, 0}, {1, 0}, {2, 1}}},
                {{-3, -6}, 1, {{-1, -3}, {-1, -2}, {0, -1}, {0, 0}, {0, 1}, {1, 2}, {1, 3}}},
-               {{3, 3}, 2, {{-1, -1}, {1, 1}}}};
+               // A field takes its own lines: the path reaches two of them up and down.
+               {{3, 3}, 2, {{-1, -2}, {0, 0}, {1, 2}}}};
   for (const auto& [motion, lineStep, path] : cases) {
     seed.motion = motion;
     view.lineStep = lineStep;

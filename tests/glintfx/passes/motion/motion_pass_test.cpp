@@ -86,20 +86,25 @@ TEST_F(MotionOfAPixel, SmearsItAlongTheLineOfItsMotion) {
 
 // A smear of five lines down takes, in fields, only the three of the line's own field: the line two
 // away holds the pixel in one sample of three, which weighs as two, and the line next to it none.
+// A smear of three lines would reach only the other field's lines, so in fields it reaches two.
 TEST_F(MotionOfAPixel, TakesOnlyTheLinesOfItsFieldWhenRenderedInFields) {
-  Move({0, -2, 0});
   const test::PassPicture before = picture;
+  for (const float down : {2.f, 1.f}) {
+    SCOPED_TRACE(down);
+    picture = before;
+    Move({0, -down, 0});
+    RenderInfo info = *picture.image.GetRenderInfo();
+    info.fieldRender = true;
+    picture.image.SetRenderInfo(info);
+    ASSERT_EQ(Run(), StageResult::Done);
+    for (const int dy : {-2, 2}) EXPECT_EQ(picture.At(kX, kY + dy), kOpaqueWhite) << dy;
+    for (const int dy : {-1, 1, 3}) EXPECT_EQ(picture.At(kX, kY + dy), kOpaqueBlack) << dy;
+  }
+  picture = before;
+  Move({0, -2, 0});
   ASSERT_EQ(Run(), StageResult::Done);
   EXPECT_NEAR(picture.At(kX, kY + 1).r, 32767, 1);
   EXPECT_NEAR(picture.At(kX, kY - 2).r, 32767, 1);
-
-  picture = before;
-  RenderInfo info = *picture.image.GetRenderInfo();
-  info.fieldRender = true;
-  picture.image.SetRenderInfo(info);
-  ASSERT_EQ(Run(), StageResult::Done);
-  for (const int dy : {-2, 2}) EXPECT_EQ(picture.At(kX, kY + dy), kOpaqueWhite) << dy;
-  for (const int dy : {-1, 1, 3}) EXPECT_EQ(picture.At(kX, kY + dy), kOpaqueBlack) << dy;
 }
 
 // Each particle of a system is smeared by its own motion; one that was not alive a frame ago has
