@@ -36,14 +36,17 @@ int BirthsAt(const ZAdavWorld& world, TimeValue t, TimeValue nominalLife) {
   burst.attack = Ticks(params, AttackTime, t);
   burst.sustain = Ticks(params, SustainTime, t);
 
+  // A particle lasts at least until the next step, so a life shorter than a frame counts as one:
+  // no more than the count are ever alive. A rate that would keep more alive than the bound is
+  // lowered to one that keeps the bound alive, so that a burst thins out rather than stopping.
+  const double life = std::max(nominalLife, kFrame);
+  const double most = MostAlive(nominalLife);
   if (params.Read<int>(ConstantRate, t)) {
-    // A particle lasts at least until the next step, so a life shorter than a frame counts as one:
-    // no more than the count are ever alive.
     const double count = params.Read<int>(world.rendering ? RenderCount : ViewportCount, t);
-    return burst.Births(t, count / std::max(nominalLife, kFrame));
+    return burst.Births(t, std::min(count, most) / life);
   }
   const double rate = params.Read<float>(world.rendering ? RenderRate : ViewportRate, t);
-  return burst.Births(t, rate / kTicksPerSecond);
+  return burst.Births(t, std::min(rate / kTicksPerSecond, most / life));
 }
 
 BirthSettings ReadBirthSettings(ParameterBlock& params, TimeValue t, TimeValue nominalLife) {
@@ -88,6 +91,10 @@ void Fly(ZAdavFrame::Slot& slot, int index, const ZAdavWorld& world, TimeValue n
 }
 
 }  // namespace
+
+int MostAlive(TimeValue nominalLife) {
+  return static_cast<int>(kMaxParticleSteps / (std::max(nominalLife, 0) / kFrame + 1));
+}
 
 TimeValue FrameStart(TimeValue t) {
   return FloorTo(std::clamp(t, -kTimeLimit, kTimeLimit), kFrame);
@@ -137,8 +144,8 @@ void ZAdavSimulation::Step(const ZAdavWorld& world, TimeValue firstWanted) {
 
 void ZAdavSimulation::GiveBirth(const ZAdavWorld& world, TimeValue firstWanted) {
   const TimeValue t = current_.time;
-  const int room = std::min(kMaxLiveParticles, kMaxParticleSteps / (nominalLife_ / kFrame + 1));
-  const int births = std::min(BirthsAt(world, t, nominalLife_), room - allocator_.Taken());
+  const int births =
+      std::min(BirthsAt(world, t, nominalLife_), MostAlive(nominalLife_) - allocator_.Taken());
   born_.clear();
   if (births <= 0) return;
 

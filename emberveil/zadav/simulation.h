@@ -20,12 +20,16 @@
 
 namespace emberveil {
 
-// Bounds that keep any settings to seconds of work. The last holds the live count times the frames
-// of a life, since a replay moves each particle through its whole life: it bites with lives of more
-// than 1.6 seconds, and still leaves room at the default life for the most that a spinner asks.
+// Bounds that keep any settings to seconds of work. A replay moves each particle that is alive at
+// the frame through its whole life, some 50 ns a particle and frame, so the particles alive at once
+// times the frames of a life are held to about 3 seconds of that. With no more than
+// kMaxBirthsPerFrame births a frame, no more than 1.1 million are ever alive (with lives of 1.8
+// seconds), some 100 MB of slots.
 inline constexpr TimeValue kMaxLife = 600 * kTicksPerSecond;
-inline constexpr int kMaxLiveParticles = 200'000;
-inline constexpr int kMaxParticleSteps = 10'000'000;
+inline constexpr std::int64_t kMaxParticleSteps = 60'000'000;
+
+// How many may be alive at once with this nominal life.
+int MostAlive(TimeValue nominalLife);
 
 // What moves the particles.
 struct ZAdavWorld {

@@ -83,6 +83,28 @@ TEST_F(ZAdav, AKeyedBurstGivesItsRateAndThenDiesOut) {
   EXPECT_EQ(At(89 * kFrame).size(), 0u);
 }
 
+// At a life of 3 s, kMaxParticleSteps lets 60 million / 91 particles live at once. A rate far
+// beyond that once gave 20,000 a frame until they were alive, and then none until they died.
+TEST_F(ZAdav, ARateBeyondTheBoundThinsEachFramesBirthsRatherThanStoppingThem) {
+  Set(ConstantRate, 0);
+  Set(RenderRate, 1e30f);
+  Set(LifeTime, 3);
+  Set(Fire, 0);
+  {
+    const AnimateMode animating(true);
+    Set(Fire, 0, -kFrame);
+    Set(Fire, 1, 0);
+  }
+  constexpr int kFrames = 12;
+  std::vector<int> bornAt(kFrames);
+  for (const Seen& particle : At((kFrames - 1) * kFrame)) ++bornAt.at(particle.age / kFrame);
+  // A 90th of them each frame, give or take the rounding.
+  const double perFrame = 60e6 / 91 / 90;
+  for (int frames = 0; frames < kFrames; ++frames) {
+    EXPECT_NEAR(bornAt[frames], perFrame, 1) << frames << " frames ago";
+  }
+}
+
 TEST(ZAdavBurst, RampsUpAndDown) {
   const Burst burst{{0, 48000}, 4800, 2400};
   EXPECT_NEAR(burst.Envelope(2400), 0.5 * std::exp(-1.5), 1e-9);
@@ -192,8 +214,9 @@ TEST_F(ZAdav, WildSettingsLeaveOnlyFiniteParticlesWithinTheBounds) {
     KeyBurst(100);
     for (const auto& [id, value] : settings) Set(id, value);
     const std::vector<Seen> seen = At(12 * kFrame);
+    const float life = std::clamp(system_->Params().Read<float>(LifeTime), 0.f, 600.f);
     EXPECT_GT(seen.size(), 0u);
-    EXPECT_LE(seen.size(), std::size_t{kMaxLiveParticles});
+    EXPECT_LE(seen.size(), std::size_t(MostAlive(TruncToInt(life * kTicksPerSecond))));
     EXPECT_TRUE(std::ranges::all_of(seen, IsFinite, &Seen::position));
   }
 }
