@@ -10,6 +10,11 @@ using common::AtLeast, common::Clamp;
 // Light beyond this saturates a pixel under the darkest mask, and only risks overflow.
 constexpr float kBrightest = 1e9f;
 
+// A cone keeps no more rows and columns than the picture has, so its radius may reach far beyond
+// it, and still fall as it should over the picture. Past this many rows a float no longer counts
+// them one by one, and the glow's density over its radius is nothing anyway.
+constexpr float kWidestCone = 1 << 24;
+
 }  // namespace
 
 EdgeGlow::Halo EdgeGlow::ReadHalo(const BlockReader& block, Side side, const Bitmap& image,
@@ -17,7 +22,7 @@ EdgeGlow::Halo EdgeGlow::ReadHalo(const BlockReader& block, Side side, const Bit
   using enum EdgesParam;
   const bool outer = side == Side::Outer;
   const float size = static_cast<float>(image.Height()) * block.Float(outer ? OutSize : InSize) / 2;
-  const int radius = static_cast<int>(LimitRadius(size, image)) / field.lineStep;
+  const int radius = static_cast<int>(Clamp(size, 0, kWidestCone)) / field.lineStep;
   return {Cone(radius, image.Width(), field),
           block.Float(outer ? OutDensity : InDensity) / static_cast<float>(radius + 1),
           block.Bool(outer ? TempestOutOn : TempestInOn)};

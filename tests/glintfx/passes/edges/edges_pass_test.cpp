@@ -69,6 +69,16 @@ TEST_F(EdgesOfAPixel, GlowsOutwardsInACone) {
   }
 }
 
+// An "Out Size" of 4 is a radius of 40 lines, beyond the picture, and a density of 1 / 41.
+TEST_F(EdgesOfAPixel, KeepsTheFallOfAConeLargerThanThePicture) {
+  Set(EdgesParam::OutSize, 4.f);
+  ASSERT_EQ(Run(), StageResult::Done);
+  for (const int dx : {1, -kX}) {
+    const float cone = 1 - std::abs(dx) / 40.f;
+    EXPECT_NEAR(picture.At(kX + dx, kY).a, 20000 + 65535 * cone / 41, 2) << dx;
+  }
+}
+
 // One pixel to the right, where the cone is 1/2 and the glow 1/6 of white.
 TEST_F(EdgesOfAPixel, ConcentratesPicksByMaterialAndGoesBehindTheObjects) {
   const struct {
