@@ -88,7 +88,11 @@ constexpr ParamRow Bool(ParamId auto id, const char* name, bool initial = false)
 // The channels run from 0 to 255.
 constexpr ParamRow Swatch(ParamId auto id, const char* name, int r = 255, int g = 255,
                           int b = 255) {
-  return {Index(id), name, ParamType::Color, Dim::Color255, {r / 255.f, g / 255.f, b / 255.f}};
+  return {Index(id),
+          name,
+          ParamType::Color,
+          norvik::HostDim(DimType::Color255),
+          {r / 255.f, g / 255.f, b / 255.f}};
 }
 
 // For a static_assert under each table.

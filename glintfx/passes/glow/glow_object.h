@@ -24,7 +24,7 @@ inline constexpr ParamRow kGlowObjectRows[] = {
     Swatch(GlowObjectParam::Color, "Glow Color"),
     Bool(GlowObjectParam::ColorOn, "Color ON/OFF").Label("Color:"),
     Bool(GlowObjectParam::Edges, "Glow edges").Label("Glow Edges:"),
-    Float(GlowObjectParam::BDensity, "BDensity", Dim::World, 1)
+    Float(GlowObjectParam::BDensity, "BDensity", norvik::HostDim(DimType::World), 1)
         .Label("BDensity:")
         .Range(-norvik::kNoLimit, norvik::kNoLimit),
 };
