@@ -16,7 +16,6 @@ ForwardingShadeContext::ForwardingShadeContext(const ShadeContext& wrapped,
 void ForwardingShadeContext::MoveTo(const ShadedPoint& point) {
   at_ = point;
   view_ = OrigView();
-  ior_ = 1;
   out.Reset();
 }
 

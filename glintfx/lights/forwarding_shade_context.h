@@ -57,8 +57,6 @@ class ForwardingShadeContext final : public ShadeContext {
   Point3 V() const override { return view_; }
   void SetView(Point3 view) override { view_ = view; }
   Point3 OrigView() const override { return Normalize(at_.point); }
-  float GetIOR() const override { return ior_; }
-  void SetIOR(float ior) override { ior_ = ior; }
 
   Point3 P() const override { return at_.point; }
   Point3 PObj() const override { return at_.objectPoint; }
@@ -77,7 +75,6 @@ class ForwardingShadeContext final : public ShadeContext {
   ShadedObject object_;
   ShadedPoint at_;
   Point3 view_;
-  float ior_ = 1;
   std::span<LightDesc* const> lights_;
   bool selfLight_ = false;
   mutable norvik::TexmapSampleLight whiteLight_;

@@ -48,8 +48,6 @@ class CollisionObject {
                               int index) = 0;
 };
 
-enum class ParticleAnchor { Head = 1, Center = 2, Tail = 3 };
-
 // The base of every particle system: a cache of the particles at one time, and an emitter.
 class SimpleParticle : public GeomObject {
  public:
@@ -64,7 +62,6 @@ class SimpleParticle : public GeomObject {
   virtual Point3 ParticlePosition(TimeValue, int i) const { return parts.points[i]; }
   virtual Point3 ParticleVelocity(TimeValue, int i) const { return parts.vels[i]; }
   virtual float ParticleSize(TimeValue, int) const { return parts.size; }
-  virtual ParticleAnchor ParticleCenter(TimeValue, int) const { return ParticleAnchor::Center; }
   virtual TimeValue ParticleAge(TimeValue, int i) const { return parts.ages[i]; }
   virtual TimeValue ParticleLife(TimeValue t, int i) const = 0;
 

@@ -113,10 +113,6 @@ class ShadeContext {
   virtual Point3 V() const { return {}; }
   virtual void SetView(Point3) {}
   virtual Point3 OrigView() const { return V(); }
-  virtual Point3 ReflectVector() const { return {}; }
-  virtual Point3 RefractVector(float /*ior*/) const { return {}; }
-  virtual float GetIOR() const { return 1; }
-  virtual void SetIOR(float) {}
 
   virtual Point3 CamPos() const { return {}; }
   virtual Point3 P() const { return {}; }

@@ -33,7 +33,6 @@ using OwnedDib = std::unique_ptr<Dib, DibDeleter>;
 inline int GetDibInfoHeaderSize(const Dib* dib) { return static_cast<int>(dib->size); }
 inline int GetDibWidth(const Dib* dib) { return dib->width; }
 inline int GetDibHeight(const Dib* dib) { return dib->height; }
-inline int GetDibDepth(const Dib* dib) { return dib->bitCount; }
 // The bytes from one row to the next.
 inline int GetDibBWidth(const Dib* dib) { return static_cast<int>(dib->imageSize) / dib->height; }
 inline std::uint8_t* GetDibBitsAddr(Dib* dib) { return reinterpret_cast<std::uint8_t*>(dib + 1); }

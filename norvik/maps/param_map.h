@@ -56,7 +56,6 @@ class NORVIK_API ParamMap : public std::enable_shared_from_this<ParamMap> {
   void setUserDlgClass(std::shared_ptr<ParamMapUserDlg> object);
   void unsetUserDlgClass();
   void setUserValProc(UserValProc proc) { userValProc_ = std::move(proc); }
-  void unsetUserValProc() { userValProc_ = {}; }
   // Runs after every map and remap of the item.
   void setValItemProc(Pid pid, const ValItemProc& proc);
   void unsetValItemProc(Pid pid) { setValItemProc(pid, {}); }

@@ -32,8 +32,6 @@ class NORVIK_API IObjLoad final : public ILoad {
   ReferenceTarget* GetAddr(objfile::RefID id) const;
   // Fills the pointer as soon as that object has been made.
   void RecordBackpatch(objfile::RefID id, ReferenceTarget** pointer);
-  void SetRootAddr(void* address) { rootAddress_ = address; }
-  void* GetRootAddr() const { return rootAddress_; }
   std::string GetDir(Directory which) const { return GetCOREInterface()->GetDir(which); }
 
   IOResult OpenChunk() override;
@@ -85,7 +83,6 @@ class NORVIK_API IObjLoad final : public ILoad {
   std::unordered_map<objfile::RefID, Loaded> loaded_;
   std::unordered_multimap<objfile::RefID, ReferenceTarget**> backpatches_;
   std::vector<std::unique_ptr<PostLoadCallback>> callbacks_;
-  void* rootAddress_ = nullptr;
   bool obsolete_ = false;
 };
 

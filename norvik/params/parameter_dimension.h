@@ -19,7 +19,6 @@ class NORVIK_API ParameterBlockDimension final : public ParamDimension {
   float GetDimScale() const override { return scale_; }
   std::string DimensionName() const override { return "ParameterBlockDimensionCaster"; }
 
-  void SetDimScale(float scale) { scale_ = scale; }
   ParameterLimits GetMinMax() const { return limits_; }
   void SetMinMax(ParameterLimits limits) { limits_ = limits; }
 
