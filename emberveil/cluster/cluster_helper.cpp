@@ -199,16 +199,16 @@ void ClusterHelper::Snap(TimeValue t, INode& node, SnapInfo& snap, IPoint2 curso
 }
 
 Box3 ClusterHelper::GetWorldBoundBox(TimeValue t, INode& node, ViewExp& view) {
-  return BoundBox(t, node, view, node.GetObjectTM(t));
+  return BoundBox(t, node, view, common::MarkerBox(t, node), node.GetObjectTM(t));
 }
 
 Box3 ClusterHelper::GetLocalBoundBox(TimeValue t, INode& node, ViewExp& view) {
-  return BoundBox(t, node, view, {});
+  return BoundBox(t, node, view, common::kLocalMarkerBox, {});
 }
 
-Box3 ClusterHelper::BoundBox(TimeValue t, INode& node, ViewExp& view,
+// The marker's box in the same space as the gizmos that the transform takes there.
+Box3 ClusterHelper::BoundBox(TimeValue t, INode& node, ViewExp& view, Box3 box,
                              const Matrix3& transform) const {
-  Box3 box = common::MarkerBox(t, node);
   if (GetPBlock()) box += RangeGizmos(*GetPBlock(), t, node, view).Bounds(transform);
   return box;
 }

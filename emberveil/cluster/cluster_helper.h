@@ -78,7 +78,7 @@ class ClusterHelper : public HelperObject {
   void ParameterChanged(int pid);
   void KeepRangesOrdered(ClusterParam changed);
   void PostLoadFixup(ILoad& load);
-  Box3 BoundBox(TimeValue t, INode& node, ViewExp& view, const Matrix3& transform) const;
+  Box3 BoundBox(TimeValue t, INode& node, ViewExp& view, Box3 box, const Matrix3& transform) const;
 
   // A ParameterBlock, except between the loading of an older kind of block and its conversion.
   ReferenceTarget* block_ = nullptr;

@@ -187,7 +187,7 @@ void RowShader::CompositeBehindEdge(const Hit& hit, int x, float opacity) {
   const float uncovered = 1 - job_.scene.coverage[Index(x)] / kByteMax;
   Pixel& pixel = Touch(x);
   pixel.color += (after - before) * uncovered;
-  pixel.alpha += opacity;
+  pixel.alpha += opacity * uncovered;
   pixel.path += opacity * uncovered;
 }
 

@@ -99,7 +99,8 @@ TEST_F(ClusterFilterThreads, ShowTheBallPastAnAntialiasedEdgeAsTheAtmosphericDoe
 
 // The slanted bar alone before the ball, with the sky behind both. Where the bar covers a share cf
 // of a pixel, the ball shows in the rest: P + (1 - cf) a (C - bg), with the ball's colour C and
-// opacity a, and bg the colour behind the bar; alpha becomes min(1, alpha + a).
+// opacity a, and bg the colour behind the bar; alpha becomes min(1, alpha + (1 - cf) a). It was
+// once alpha + a, as though the ball lay over the bar as well.
 TEST_F(ClusterFilterThreads, CompositeTheBallIntoTheUncoveredShareOfAnEdgePixel) {
   const ClusterScene scene{.nodes = R"(,
     {"name": "Bar", "class": "Box", "size": [200, 2, 12], "position": [0, -40, 0],
@@ -109,6 +110,8 @@ TEST_F(ClusterFilterThreads, CompositeTheBallIntoTheUncoveredShareOfAnEdgePixel)
   const Bitmap captured = host.Render();
   Bitmap guessed = bare;
   Filter(guessed);
+  host.Describe(scene.ForAtmospheric());
+  const Bitmap atmospheric = host.Render();
 
   constexpr float kOpacity = 0.5f, kWord = 65535;
   int edges = 0, composited = 0;
@@ -126,11 +129,11 @@ TEST_F(ClusterFilterThreads, CompositeTheBallIntoTheUncoveredShareOfAnEdgePixel)
       const Color shown =
           Color{before.r / kWord, before.g / kWord, before.b / kWord} +
           share * (kBallColor - Color{behind.r / 255.f, behind.g / 255.f, behind.b / 255.f});
-      const BMM_Color_64 expected = {static_cast<std::uint16_t>(std::lround(shown.r * kWord)),
-                                     static_cast<std::uint16_t>(std::lround(shown.g * kWord)),
-                                     static_cast<std::uint16_t>(std::lround(shown.b * kWord)),
-                                     static_cast<std::uint16_t>(std::lround(
-                                         std::min(1.f, before.a / kWord + kOpacity) * kWord))};
+      const BMM_Color_64 expected = {
+          static_cast<std::uint16_t>(std::lround(shown.r * kWord)),
+          static_cast<std::uint16_t>(std::lround(shown.g * kWord)),
+          static_cast<std::uint16_t>(std::lround(shown.b * kWord)),
+          static_cast<std::uint16_t>(std::lround(std::min(1.f, before.a / kWord + share) * kWord))};
       const auto expectPixel = [&](const BMM_Color_64& actual, const BMM_Color_64& wanted) {
         EXPECT_NEAR(actual.r, wanted.r, 2) << x << " " << y;
         EXPECT_NEAR(actual.g, wanted.g, 2) << x << " " << y;
@@ -138,6 +141,8 @@ TEST_F(ClusterFilterThreads, CompositeTheBallIntoTheUncoveredShareOfAnEdgePixel)
         EXPECT_NEAR(actual.a, wanted.a, 2) << x << " " << y;
       };
       expectPixel(PixelAt(captured, x, y), expected);
+      // Its alpha is the atmospheric's, which sees the bar's fragment and the sky's apart.
+      EXPECT_NEAR(PixelAt(captured, x, y).a, PixelAt(atmospheric, x, y).a, 2) << x << " " << y;
       // Without the captured depth, what lies behind is guessed from the neighbours: the sky, or
       // the bar itself, which leaves the pixel as it was.
       const bool sawSky = std::abs(PixelAt(guessed, x, y).a - expected.a) <= 2;

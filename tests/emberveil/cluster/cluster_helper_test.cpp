@@ -140,6 +140,10 @@ TEST_F(ClusterHelperTest, DrawsAndBoundsItsRanges) {
     return Helper().GetWorldBoundBox(0, NodeOf(), core.GetActiveViewport()).pmax;
   };
   EXPECT_EQ(corner(), (Point3{5, 0, 0}));
+  // Its own box holds its own origin, wherever the node stands; it once held the node's position.
+  const Box3 local = Helper().GetLocalBoundBox(0, NodeOf(), core.GetActiveViewport());
+  EXPECT_EQ(local.pmin, Point3{});
+  EXPECT_EQ(local.pmax, Point3{});
   Set(UseRadialEffects, 1);
   EXPECT_EQ(corner(), (Point3{65, 75, 1000}));
   Set(RadialAxis, 0);
