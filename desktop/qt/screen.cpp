@@ -33,7 +33,7 @@ QWidget* TopLevelWidget(WindowHandle window) {
 
 // What a window manager puts around a window that has not been shown yet, at the most: its frame
 // is not known before that.
-constexpr QMargins kFrameRoom(8, 32, 8, 8);
+constexpr QMargins kFrameRoom(8, 40, 8, 16);
 
 }  // namespace
 

@@ -20,9 +20,9 @@ WindowHandle WindowOf(const QWidget* widget);
 // widget at the latest.
 WindowHandle WrapWidget(QWidget* widget, WindowProc proc, WindowHandle parent = kNoWindow);
 
-// Moves a top-level window that is about to be shown beside its owner, right of it where the
-// screen has room, else left of it, else into the corner of the screen that lies farthest from the
-// owner's toolbars; wholly on the screen in every case.
+// Moves a top-level window that is about to be shown, at the size that it will have, beside its
+// owner, right of it where the screen has room, else left of it, else into the screen's lower right
+// corner, away from the owner's toolbars; wholly on the screen in every case.
 void PlaceBeside(QWidget& window, const QWidget& owner);
 // Moves a top-level window that has grown back wholly onto its screen, as far as it fits.
 void KeepOnScreen(QWidget& window);

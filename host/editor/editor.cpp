@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
 #include <QToolBar>
@@ -39,6 +40,7 @@ constexpr const char* kWidestStep = "Undo Create ShineParticle";
 // The command panel keeps at least the width that the plug-ins' widest page needs, so that the
 // viewport keeps its size, and with it the objects under the mouse, whatever the panel shows.
 constexpr int kPanelWidth = 340;
+constexpr int kTrackRowsShown = 3;
 
 const std::vector<desktop::FileFilter> kSceneFilters = {
     {"Scenes (*.scene *.json)", "*.scene *.json"}, {"All files (*.*)", "*.*"}};
@@ -148,10 +150,12 @@ void Editor::BuildWindow() {
                    window_.get(), [this] {
                      videoPost_->Refresh();
                      if (!std::exchange(videoPostPlaced_, true)) {
+                       videoPost_->adjustSize();
                        desktop::qt::PlaceBeside(*videoPost_, *window_);
                      }
                      videoPost_->show();
                      videoPost_->raise();
+                     videoPost_->activateWindow();
                    });
   QObject::connect(AddAction(*bar, "Render...", "renderButton"), &QAction::triggered, window_.get(),
                    [this] { render_->Open(); });
@@ -165,7 +169,18 @@ void Editor::BuildWindow() {
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(viewport_, 1);
   column->addWidget(timeBar);
-  column->addWidget(tracks_);
+  // The strip keeps its height and scrolls, so that the viewport keeps its size whatever is
+  // selected.
+  auto* trackRoom = new QScrollArea;
+  trackRoom->setObjectName("trackRoom");
+  trackRoom->setFrameShape(QFrame::NoFrame);
+  trackRoom->setWidgetResizable(true);
+  trackRoom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Always there, so that the strip's width never changes under the slider.
+  trackRoom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  trackRoom->setWidget(tracks_);
+  trackRoom->setFixedHeight(TrackStrip::kRowHeight * kTrackRowsShown + 2);
+  column->addWidget(trackRoom);
 
   panelRoom_ = new QWidget;
   auto* panelRoom = panelRoom_;

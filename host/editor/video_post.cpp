@@ -38,6 +38,8 @@ VideoPostWindow::VideoPostWindow(Core& core, QWidget* owner)
   layout->addWidget(setup_, 2, 1);
   layout->addWidget(about_, 3, 1);
   layout->setRowStretch(4, 1);
+  // Room for a few filters' names beside the buttons.
+  list_->setMinimumSize(220, 140);
   handle_ = desktop::qt::WrapWidget(
       this, [](desktop::WindowHandle, unsigned, desktop::WParam, desktop::LParam) { return 0; });
 

@@ -326,8 +326,18 @@ TEST_F(EditorWindow, DragsOutALensflareOntoTheNodeItBelongsTo) {
   EXPECT_EQ(sun->NumberOfChildren(), 0);
 }
 
-TEST_F(EditorWindow, KeepsTheViewportsSizeWhateverThePanelShows) {
+TEST_F(EditorWindow, KeepsTheViewportsSizeWhateverThePanelAndTheTracksShow) {
+  test::WriteText(folder / "keyed.json", R"({"nodes": [
+    {"name": "Camera", "class": "Camera", "position": [0, -200, 120], "target": [0, 0, 0]},
+    {"name": "Ball", "class": "Sphere", "radius": {"keys": [[0, 10], [30, 20]]},
+     "position": {"keys": [[0, [50, 0, 0]], [30, [50, 0, 20]]]},
+     "scale": {"keys": [[0, [1, 1, 1]], [30, [2, 2, 2]]]}}]})");
+  ASSERT_TRUE(editor.Open(folder / "keyed.json"));
   const QSize view = editor.Viewport().size();
+  ClickItem("nodes", "Ball");
+  EXPECT_EQ(editor.Tracks().Rows(), 3);
+  EXPECT_EQ(editor.Viewport().size(), view);
+  ClickItem("nodes", "Camera");
   const QTreeWidget& create = Find<QTreeWidget>("create");
   for (int i = 0; i < create.topLevelItemCount(); ++i) {
     for (int j = 0; j < create.topLevelItem(i)->childCount(); ++j) {
@@ -695,6 +705,9 @@ TEST_F(EditorWindow, ListsTheVideoPostQueueWithEachFiltersSetupAndAbout) {
   ClickButton("videoPostButton");
   VideoPostWindow& queue = editor.VideoPost();
   ASSERT_TRUE(queue.isVisible());
+  EXPECT_TRUE(queue.screen()->availableGeometry().contains(queue.frameGeometry()));
+  const auto* bar = editor.Window().findChild<QToolBar*>();
+  EXPECT_FALSE(queue.frameGeometry().intersects(QRect(bar->mapToGlobal(QPoint()), bar->size())));
   auto* add = queue.findChild<QAbstractButton*>("add");
   // The menu offers each filter under the name that the queue shows for it.
   for (const char* name : {"Glintwerk", "Emberveil"}) {
