@@ -117,10 +117,11 @@ class SurfaceSampler {
     grid_.extra = ExtraWithin(grid_.extra, iterations);
     std::vector<int> faces = UsedFaces();
     std::vector<SamplePattern> patterns;
+    std::size_t lightCount = 0, iterationCount = 0;
     // Overlapping faces share cells, so only the patterns tell whether the samples fit.
     for (;;) {
       patterns.clear();
-      std::size_t lightCount = 0, iterationCount = 0;
+      lightCount = iterationCount = 0;
       for (const int f : faces) {
         if (lightCount > lights || iterationCount > iterations) break;
         SamplePattern& pattern =
@@ -139,6 +140,8 @@ class SurfaceSampler {
       }
     }
     samples_.cells = CellsOfGrid();
+    samples_.lights.reserve(lightCount);
+    samples_.iterations.reserve(iterationCount);
     for (std::size_t i = 0; i < faces.size(); ++i) AddFace(faces[i], patterns[i], 0);
   }
 
