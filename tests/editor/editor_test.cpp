@@ -293,7 +293,9 @@ TEST_F(EditorWindow, CreatesWithoutKeysWhileAnimatingInEveryCreationMode) {
     EXPECT_EQ(editor.Tracks().Rows(), 0) << c.className;
     const Point3 first = made->GetNodeTM(0).GetTrans();
     EXPECT_EQ(first, made->GetNodeTM(30 * GetTicksPerFrame()).GetTrans()) << c.className;
-    if (c.onNode) EXPECT_EQ(first, editor.GetINodeByName(c.onNode)->GetNodeTM(0).GetTrans());
+    if (c.onNode) {
+      EXPECT_EQ(first, editor.GetINodeByName(c.onNode)->GetNodeTM(0).GetTrans());
+    }
   }
   ClickButton("animate");
 }

@@ -91,7 +91,9 @@ TEST_F(RowShaderTest, ShowsThePartOfAParticleBeforeTheScene) {
     EXPECT_NEAR(middle.g, channel(kSky.g, 0), 1);
     EXPECT_NEAR(middle.b, channel(kSky.b, 0), 1);
     EXPECT_NEAR(middle.a, Word(kSky.a / 65535.f + seen), 1);
-    if (inFront == 0) EXPECT_EQ(middle, kSky);
+    if (inFront == 0) {
+      EXPECT_EQ(middle, kSky);
+    }
   }
 }
 
@@ -106,7 +108,9 @@ TEST_F(RowShaderTest, LeavesEveryPixelBeyondTheParticleAsItWas) {
   }
   EXPECT_FLOAT_EQ(picture.Channels().z[kMiddle * kSize + kMiddle], -90);
   for (int y = 0; y < kSize; ++y) {
-    if (y != kMiddle) EXPECT_EQ(PixelAt(kMiddle, y), kSky) << y;
+    if (y != kMiddle) {
+      EXPECT_EQ(PixelAt(kMiddle, y), kSky) << y;
+    }
   }
 }
 
