@@ -17,14 +17,15 @@ BMM_Color_64 Over(BMM_Color_64 pixel, const Light& light) {
   return ToPixel(ToRgba(pixel) * MakeRgba(kWhite / light.divisor, 1) + light.added);
 }
 
-// Takes the object's share out of the pixel, lights the rest, and puts the share back.
+// Takes the object's share out of the pixel, lights the rest, and puts the share back. The share is
+// the object's coverage in the picture as it came; the alpha goes on from what earlier glows left.
 BMM_Color_64 Behind(BMM_Color_64 pixel, BMM_Color_64 object, std::uint16_t coverage,
                     const Light& light) {
   const float front = coverage / kFullChannel, back = (kFullChannel - coverage) / kFullChannel;
   const Rgba share = front * ToRgba(object);
   const Rgba rest = (ToRgba(pixel) - share) / (back * light.divisor + front) + back * light.added;
   BMM_Color_64 lit = ToPixel(share + NoMoreThan(rest, back * kFullChannel));
-  lit.a = ToPixel(coverage + light.added).a;
+  lit.a = ToPixel(static_cast<float>(pixel.a) + light.added).a;
   return lit;
 }
 

@@ -121,6 +121,20 @@ TEST_F(EdgesOfAPixel, ConcentratesPicksByMaterialAndGoesBehindTheObjects) {
   }
 }
 
+// Each helper adds its alpha to what the one before it left, whether the glow goes behind the
+// objects or not: here two add 1/6 each.
+TEST_F(EdgesOfAPixel, AddsTheAlphaOfEachHelper) {
+  scene.Add<EdgesGlowObject>("More edges");
+  const test::PassPicture before = picture;
+  for (const int behind : {0, 1}) {
+    SCOPED_TRACE(behind);
+    picture = before;
+    scene.config.glowEdgesAlphaMask = behind;
+    ASSERT_EQ(Run(), StageResult::Done);
+    EXPECT_NEAR(picture.At(kX + 1, kY).a, 20000 + 2 * 65535.f / 6, 3);
+  }
+}
+
 // In fields the radius of 2 lines is 1 row, and a row is two lines high: the cone reaches one
 // pixel to each side, at half its height, with a density of 1 / (1 + 1).
 TEST_F(EdgesOfAPixel, GlowsOverTheRowsOfItsField) {
