@@ -21,10 +21,22 @@ ParticleSys ParticlesAt(SimpleParticle& system, INode& node, TimeValue t) {
   return system.parts;
 }
 
-// Every particle casts all five dice, so that a switch changes only its own quantity.
-void Vary(SourceSeed& seed, const BlockReader& globals, norvik::FlareRandom& random) {
-  const float hue = random.Rand(), saturation = random.Rand(), value = random.Rand();
-  const float strength = random.Rand(), spin = random.Rand();
+// Every particle casts all five dice, so that a switch changes only its own quantity, and casts
+// them whether it shows or not, so that its looks do not change when another one is born or dies.
+struct Dice {
+  float hue, saturation, value, strength, spin;
+
+  static Dice Cast(norvik::FlareRandom& random) {
+    Dice dice;
+    for (float* die : {&dice.hue, &dice.saturation, &dice.value, &dice.strength, &dice.spin}) {
+      *die = random.Rand();
+    }
+    return dice;
+  }
+};
+
+void Vary(SourceSeed& seed, const BlockReader& globals, const Dice& dice) {
+  const auto [hue, saturation, value, strength, spin] = dice;
 
   if (globals.Bool(Param::ParticleColorRandomOn)) {
     const auto change = [&](float die, Param id) { return (die - 0.5f) * globals.Float(id); };
@@ -57,6 +69,7 @@ std::vector<SourceSeed> ParticleSeeds(SimpleParticle& system, INode& node,
 
   std::vector<SourceSeed> seeds;
   for (int i = 0; i < now.Count(); ++i) {
+    const Dice dice = Dice::Cast(random);
     SourceSeed seed = camera.SeedAt(now.points[i]);
     seed.depth += now.size + kClearance;
     if (!now.Alive(i) || camera.IsBehind(seed)) continue;
@@ -65,7 +78,7 @@ std::vector<SourceSeed> ParticleSeeds(SimpleParticle& system, INode& node,
           common::ParticleLifeFade(static_cast<float>(now.ages[i]), life, seed.strength);
     }
     seed.color = globals.Color(Param::Color);
-    Vary(seed, globals, random);
+    Vary(seed, globals, dice);
 
     if (i < before.Count() && before.ages[i] >= 1) {
       const IPoint2 motion =

@@ -256,6 +256,27 @@ TEST_F(FlareEngine, ParticlesVaryAlikeWithAndWithoutRandomStreaks) {
   EXPECT_TRUE(std::ranges::equal(image.Pixels(), without.Pixels()));
 }
 
+// A particle that is not shown, unborn or behind the camera, still casts its dice.
+TEST_F(FlareEngine, AParticleKeepsItsLooksWhenAnEarlierOneIsNotShown) {
+  Set(Globals::MasterIntensity, 0.25f);
+  Set(Globals::Color, Color{1, 0.5f, 0});
+  Set(Globals::ParticleColorRandomOn, 1);
+  Set(Globals::ParticleIntensityRandomOn, 1);
+  Set(Globals::ParticleIntensityVariation, 0.2f);
+  AddSparks({{At(20, 60)}, {At(140, 60)}});
+  Render();
+  const BMM_Color_64 shown = Pixel(140, 60);
+  for (const PointsObject::Particle& hidden :
+       {PointsObject::Particle{.position = At(20, 60), .age = -1},
+        PointsObject::Particle{.position = {0, 0, 50}}}) {
+    core.ResetScene();
+    AddSparks({hidden, {At(140, 60)}});
+    Render();
+    EXPECT_EQ(Pixel(20, 60), BMM_Color_64{});
+    EXPECT_EQ(Pixel(140, 60), shown);
+  }
+}
+
 TEST_F(FlareEngine, ParticlesFadeWithAgeAndBlurOnlyOffTheAxes) {
   Set(Globals::MasterIntensity, 0.5f);
   Set(Globals::MotionBlur, 1);
