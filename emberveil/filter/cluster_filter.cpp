@@ -61,7 +61,8 @@ FieldResult RenderField(Bitmap& bitmap, int field, const RenderSwitches& switche
   const TimeValue t = info.renderTime[field];
   ClusterScene scene(switches, ClusterParam::UseForVideoPost, t, 0);
   const auto frame = scene.MakeFrame(t, info.worldToCam[field], info.projType == kPerspective);
-  if (!frame) return FieldResult::Ended;
+  // Half a frame later, particles may have been born or come into view.
+  if (!frame) return FieldResult::Done;
 
   // An edge pixel looks at the depths of other rows, which other workers may be writing.
   const GBuffer& channels = bitmap.Channels();

@@ -205,6 +205,16 @@ TEST_F(ClusterFilterThreads, DrawEachFieldAtItsTimeAndNoneAfterAnAbort) {
   EXPECT_EQ(PixelAt(picture, 48, 24).a, 0);
 }
 
+// Born half a frame in, the ball is in the second field alone. It was once left out with the
+// first field, which has no particle.
+TEST_F(ClusterFilterThreads, DrawTheSecondFieldWhenTheFirstHasNothing) {
+  Bitmap picture = RenderBare(
+      {.particles = R"({"position": [0, 0, 0], "age": -80})", .settings = R"(, "fields": "odd")"});
+  Filter(picture);
+  EXPECT_EQ(PixelAt(picture, 32, 23).a, 0);
+  EXPECT_NEAR(PixelAt(picture, 32, 24).a, 32767, 1);
+}
+
 TEST_F(ClusterFilterThreads, FailWithoutARowOrAChannel) {
   struct Unwritable : Bitmap {
     explicit Unwritable(const Bitmap& picture) : Bitmap(picture) {}
