@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <vector>
@@ -76,6 +77,11 @@ void VideoPostWindow::Refresh() {
   setup_->setEnabled(chosen);
   about_->setEnabled(chosen);
   remove_->setEnabled(chosen);
+}
+
+void VideoPostWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
+  close();
 }
 
 void VideoPostWindow::Add() {

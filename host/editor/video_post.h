@@ -5,6 +5,7 @@
 
 #include "host/core/core.h"
 
+class QKeyEvent;
 class QListWidget;
 class QPushButton;
 
@@ -16,6 +17,10 @@ class VideoPostWindow final : public QWidget {
 
   // Lists the queue as it is now.
   void Refresh();
+
+ protected:
+  // Escape closes it, which is the only way to without a window manager.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ImageFilter* Current() const;

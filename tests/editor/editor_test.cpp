@@ -736,6 +736,8 @@ TEST_F(EditorWindow, ListsTheVideoPostQueueWithEachFiltersSetupAndAbout) {
   queue.findChild<QAbstractButton*>("remove")->click();
   EXPECT_TRUE(editor.GetScene().Filters().Items().empty());
   EXPECT_FALSE(queue.findChild<QAbstractButton*>("about")->isEnabled());
+  QTest::keyClick(&queue, Qt::Key_Escape);
+  EXPECT_FALSE(queue.isVisible());
 }
 
 TEST_F(EditorWindow, RendersIntoAWindowAtTheSizeAndFrameGivenAndCancels) {
