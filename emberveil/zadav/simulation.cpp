@@ -23,6 +23,12 @@ constexpr TimeValue kTimeLimit = 2'000'000'000;
 
 TimeValue FloorTo(TimeValue t, TimeValue unit) { return t - ((t % unit) + unit) % unit; }
 
+// The frame at whose start a particle that dies at this time is gone.
+std::int64_t FrameOfDeath(std::int64_t death) {
+  const std::int64_t frames = death / kFrame;
+  return death % kFrame > 0 ? frames + 1 : frames;
+}
+
 double Ticks(ParameterBlock& params, ZAdavParam seconds, TimeValue t) {
   return std::trunc(params.Read<float>(seconds, t) * static_cast<float>(kTicksPerSecond));
 }
@@ -136,7 +142,7 @@ void ZAdavSimulation::Step(const ZAdavWorld& world, TimeValue firstWanted) {
     if (Age(current_.slots[i], kFrame)) Move(world, steering, i);
   }
   // Every slot that the allocator frees holds a particle that has just died.
-  allocator_.ReleaseUpTo(current_.time);
+  allocator_.ReleaseUpTo(current_.time / kFrame);
   if (allocator_.Taken() == 0) current_.slots.clear();
   GiveBirth(world, firstWanted);
   for (const int slot : born_) Move(world, steering, slot);
@@ -155,7 +161,7 @@ void ZAdavSimulation::GiveBirth(const ZAdavWorld& world, TimeValue firstWanted) 
     const BirthDraws draws = BirthDraws::Next();
     // Even a life of 0 lasts until the next step.
     const std::int64_t death = std::int64_t{t} + std::max(settings.Life(draws), 1);
-    const int slot = allocator_.Take(death);
+    const int slot = allocator_.Take(FrameOfDeath(death));
     if (death <= firstWanted) continue;
 
     // A moving emitter leaves its births along the way that it came in this frame.

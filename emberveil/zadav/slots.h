@@ -2,43 +2,54 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <queue>
-#include <utility>
 #include <vector>
 
 namespace emberveil {
 
+// Slots are given back a frame at a time: each particle is held until the frame in which it dies.
 class SlotAllocator {
  public:
   // How many slots have ever been taken, and how many are taken now.
-  int Count() const { return static_cast<int>(taken_.size() + free_.size()); }
-  int Taken() const { return static_cast<int>(taken_.size()); }
+  int Count() const { return taken_ + static_cast<int>(free_.size()); }
+  int Taken() const { return taken_; }
 
-  // Takes one until the given time.
-  int Take(std::int64_t until) {
+  // Takes one until the given frame.
+  int Take(std::int64_t untilFrame) {
     int slot = Count();
     if (!free_.empty()) {
       slot = free_.top();
       free_.pop();
     }
-    taken_.emplace(until, slot);
+    if (dying_.empty()) firstFrame_ = untilFrame;
+    for (; untilFrame < firstFrame_; --firstFrame_) dying_.emplace_front();
+    const auto index = static_cast<std::size_t>(untilFrame - firstFrame_);
+    if (index >= dying_.size()) dying_.resize(index + 1);
+    dying_[index].push_back(slot);
+    ++taken_;
     return slot;
   }
 
-  void ReleaseUpTo(std::int64_t now) {
-    for (; !taken_.empty() && taken_.top().first <= now; taken_.pop()) {
-      free_.push(taken_.top().second);
+  // Frees the slots held until this frame or before it.
+  void ReleaseUpTo(std::int64_t frame) {
+    for (; !dying_.empty() && firstFrame_ <= frame; ++firstFrame_) {
+      for (const int slot : dying_.front()) free_.push(slot);
+      taken_ -= static_cast<int>(dying_.front().size());
+      dying_.pop_front();
     }
-    if (taken_.empty()) free_ = {};
+    if (taken_ == 0) {
+      free_ = {};
+      dying_.clear();
+    }
   }
 
  private:
-  template <class T>
-  using MinHeap = std::priority_queue<T, std::vector<T>, std::greater<>>;
-
-  MinHeap<std::pair<std::int64_t, int>> taken_;
-  MinHeap<int> free_;
+  std::deque<std::vector<int>> dying_;  // By the frame until which they are held.
+  std::int64_t firstFrame_ = 0;
+  int taken_ = 0;
+  std::priority_queue<int, std::vector<int>, std::greater<>> free_;
 };
 
 }  // namespace emberveil

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "emberveil/zadav/birth_rate.h"
+#include "emberveil/zadav/slots.h"
 #include "emberveil/zadav/zadav_system.h"
 #include "host/core/core.h"
 #include "host/sdk/noise.h"
@@ -103,6 +104,24 @@ TEST_F(ZAdav, ARateBeyondTheBoundThinsEachFramesBirthsRatherThanStoppingThem) {
   for (int frames = 0; frames < kFrames; ++frames) {
     EXPECT_NEAR(bornAt[frames], perFrame, 1) << frames << " frames ago";
   }
+}
+
+TEST(ZAdavSlots, GiveTheLowestFreeSlotAndTakeEachBackAtItsFrame) {
+  SlotAllocator slots;
+  EXPECT_EQ(slots.Take(5), 0);
+  EXPECT_EQ(slots.Take(2), 1);
+  EXPECT_EQ(slots.Take(3), 2);
+  slots.ReleaseUpTo(2);
+  EXPECT_EQ(slots.Taken(), 2);
+  EXPECT_EQ(slots.Take(9), 1);
+  EXPECT_EQ(slots.Take(9), 3);
+  slots.ReleaseUpTo(5);
+  EXPECT_EQ(slots.Take(6), 0);
+  EXPECT_EQ(slots.Count(), 4);
+  // Once none is taken, the numbering starts again.
+  slots.ReleaseUpTo(9);
+  EXPECT_EQ(slots.Count(), 0);
+  EXPECT_EQ(slots.Take(10), 0);
 }
 
 TEST(ZAdavBurst, RampsUpAndDown) {
