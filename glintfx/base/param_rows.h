@@ -53,6 +53,8 @@ struct ParamRow {
     row.max = high;
     return row;
   }
+  // The spinner goes as far below 0 as above.
+  constexpr ParamRow Signed() const { return Range(-norvik::kNoLimit, norvik::kNoLimit); }
   constexpr ParamRow Step(float by) const {
     ParamRow row = *this;
     row.step = by;

@@ -77,7 +77,7 @@ inline constexpr ParamRow kAnamorphicStreaksRows[] = {
     Float(AnamorphicStreaksParam::ExpBlend, "Exp. Blend", Dim::Default, 2)
         .FirstUse()
         .Label("Exp. Blend:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
+        .Signed(),
 };
 static_assert(InIdOrder(kAnamorphicStreaksRows));
 constexpr ParamRows RowsOf(AnamorphicStreaksParam) { return kAnamorphicStreaksRows; }
@@ -121,10 +121,7 @@ inline constexpr ParamRow kRandomStreaksRows[] = {
     Int(RandomStreaksParam::Cycle, "Cycle", Dim::Default, 0)
         .Label("Cycle:")
         .Range(-kMaxCount, kMaxCount),
-    Float(RandomStreaksParam::Angle, "Angle", Dim::Default, 0)
-        .Label("Angle:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit)
-        .Step(1),
+    Float(RandomStreaksParam::Angle, "Angle", Dim::Default, 0).Label("Angle:").Signed().Step(1),
     Int(RandomStreaksParam::Count, "Count", Dim::NonNegative, 30)
         .Label("Count:")
         .Range(1, kMaxCount),
@@ -133,7 +130,7 @@ inline constexpr ParamRow kRandomStreaksRows[] = {
         .Label("Seed:"),
     Float(RandomStreaksParam::ZoomRotate, "Zoom Rotate", Dim::Default, 0)
         .Label("Zoom Rotate:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit)
+        .Signed()
         .Step(1),
     Int(RandomStreaksParam::FadeType, "Fade Type", Dim::NonNegative, Index(FadeType::OffLens)),
 };
@@ -170,20 +167,17 @@ inline constexpr ParamRow kInterferenceStreaksRows[] = {
     Float(InterferenceStreaksParam::Detail, "Detail", Dim::NonNegative, 1)
         .Label("Detail:")
         .Range(1, norvik::kNoLimit),
-    Float(InterferenceStreaksParam::Phase, "Phase", Dim::NonNegative, 0)
-        .Label("Phase:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
+    Float(InterferenceStreaksParam::Phase, "Phase", Dim::NonNegative, 0).Label("Phase:").Signed(),
     Int(InterferenceStreaksParam::FadeType, "Fade Type", Dim::NonNegative,
         Index(FadeType::OffLens)),
     Bool(InterferenceStreaksParam::ExpBlendOn, "Exp. Blend on", false).Label("Exp. Blend:"),
-    Float(InterferenceStreaksParam::ExpBlend, "Exp. Blend", Dim::Default, 2)
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
+    Float(InterferenceStreaksParam::ExpBlend, "Exp. Blend", Dim::Default, 2).Signed(),
     Float(InterferenceStreaksParam::Density, "Density", Dim::NonNegative, 1).Label("Density:"),
     Float(InterferenceStreaksParam::Brightness, "Brightness", Dim::NonNegative, 0)
         .Label("Brightness:"),
     Float(InterferenceStreaksParam::Angle, "Angle", Dim::Default, 0)
         .Label("Angle:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit)
+        .Signed()
         .Step(1),
     Swatch(InterferenceStreaksParam::Color, "Color", 246, 177, 69),
     Bool(InterferenceStreaksParam::ColorOn, "Color on", false).Label("Color:"),
@@ -227,17 +221,15 @@ enum class StarFilterParam {
 
 inline constexpr ParamRow kStarFilterRows[] = {
     Float(StarFilterParam::Intensity, "Intensity", Dim::NonNegative, 1).Label("Intensity:"),
-    Float(StarFilterParam::Rotate, "Rotate", Dim::Default, 0)
-        .Label("Rotate:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
+    Float(StarFilterParam::Rotate, "Rotate", Dim::Default, 0).Label("Rotate:").Signed(),
     Float(StarFilterParam::ZoomRotate, "Zoom Rotate", Dim::Default, 0)
         .Label("Zoom Rotate:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
+        .Signed(),
     Int(StarFilterParam::FadeType, "Fade Type", Dim::NonNegative, Index(FadeType::OffLens)),
     Float(StarFilterParam::ExpBlend, "Exp. Blend", Dim::Default, 0)
         .FirstUse()
         .Label("Exp. Blend:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
+        .Signed(),
     Float(StarFilterParam::RadiusFactor, "Radius Factor", Dim::Default, 1)
         .FirstUse()
         .Label("Radius Factor:"),
@@ -271,12 +263,10 @@ enum class LensReflectionsParam {
 
 inline constexpr ParamRow kLensReflectionsRows[] = {
     Float(LensReflectionsParam::Intensity, "Intensity", Dim::NonNegative, 1).Label("Intensity:"),
-    Float(LensReflectionsParam::Rotate, "Rotate", Dim::Default, 0)
-        .Label("Rotate:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
+    Float(LensReflectionsParam::Rotate, "Rotate", Dim::Default, 0).Label("Rotate:").Signed(),
     Float(LensReflectionsParam::ZoomRotate, "Zoom Rotate", Dim::Default, 0)
         .Label("Zoom Rotate:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
+        .Signed(),
     Float(LensReflectionsParam::ZPosObsolete, "ZPos Obsoleted", Dim::NonNegative).NoDefault(),
     Float(LensReflectionsParam::ZoomScale, "Zoom Scale", Dim::NonNegative, 1)
         .Label("Zoom Scale:")
@@ -335,10 +325,7 @@ inline constexpr ParamRow kStarRows[] = {
     Float(StarParam::Brightness, "Brightness", Dim::NonNegative).Label("Brightness:"),
     Float(StarParam::Radius, "Radius", Dim::NonNegative).Label("Radius:"),
     Float(StarParam::Width, "Width", Dim::NonNegative).Label("Width:"),
-    Float(StarParam::Angle, "Angle", Dim::Default)
-        .Label("Angle:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit)
-        .Step(1),
+    Float(StarParam::Angle, "Angle", Dim::Default).Label("Angle:").Signed().Step(1),
     Float(StarParam::Pan, "Pan", Dim::SignedUnit).Label("Pan:").Range(-1, 1),
     Bool(StarParam::ColorOn, "Color on").Label("Color:"),
     Swatch(StarParam::Color, "Color"),
@@ -347,7 +334,7 @@ inline constexpr ParamRow kStarRows[] = {
     Float(StarParam::ExpBlend, "Exp. Blend", Dim::Default, 3)
         .FirstUse()
         .Label("Exp. Blend:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
+        .Signed(),
 };
 static_assert(InIdOrder(kStarRows));
 constexpr ParamRows RowsOf(StarParam) { return kStarRows; }
@@ -380,13 +367,8 @@ inline constexpr ParamRow kReflectionRows[] = {
     Float(ReflectionParam::Depth2, "Depth 2", Dim::NonNegative).Label("Depth 2:"),
     Float(ReflectionParam::Radius, "Radius", Dim::NonNegative).Label("Radius:"),
     Float(ReflectionParam::Width, "Width", Dim::NonNegative).Label("Width:"),
-    Float(ReflectionParam::Position, "Position", Dim::Default)
-        .Label("Position:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
-    Float(ReflectionParam::Angle, "Angle", Dim::Default)
-        .Label("Angle:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit)
-        .Step(1),
+    Float(ReflectionParam::Position, "Position", Dim::Default).Label("Position:").Signed(),
+    Float(ReflectionParam::Angle, "Angle", Dim::Default).Label("Angle:").Signed().Step(1),
     Float(ReflectionParam::Mix, "Mix", Dim::Unit).Label("Mix:"),
     Swatch(ReflectionParam::Color1, "Color 1"),
     Swatch(ReflectionParam::Color2, "Color 2"),

@@ -139,7 +139,7 @@ inline constexpr ParamRow kGlobalsRows[] = {
     Float(GlobalsParam::ParticleRotationSpeed, "Part. Rotation Speed", Dim::Default, 5)
         .FirstUse()
         .Label("Speed:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
+        .Signed(),
     Float(GlobalsParam::ParticleRandomSeed, "Part. Random Seed", Dim::NonNegative,
           std::bit_cast<float>(0x3F12D5A3))
         .FirstUse()

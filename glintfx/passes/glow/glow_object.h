@@ -26,7 +26,7 @@ inline constexpr ParamRow kGlowObjectRows[] = {
     Bool(GlowObjectParam::Edges, "Glow edges").Label("Glow Edges:"),
     Float(GlowObjectParam::BDensity, "BDensity", norvik::HostDim(DimType::World), 1)
         .Label("BDensity:")
-        .Range(-norvik::kNoLimit, norvik::kNoLimit),
+        .Signed(),
 };
 static_assert(InIdOrder(kGlowObjectRows));
 constexpr ParamRows RowsOf(GlowObjectParam) { return kGlowObjectRows; }
