@@ -9,6 +9,8 @@
 // through its parameters' enum.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,13 +28,20 @@ constexpr const ParamRow& RowOf(Id id) {
   return RowsOf(id)[Index(id)];
 }
 
+// A limit of an int spinner: a row without limits of its own reaches as far as an int does.
+constexpr int IntLimit(double limit) {
+  constexpr double kLeast = std::numeric_limits<int>::min(),
+                   kMost = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(limit, kLeast, kMost));
+}
+
 // A float spinner or, for an Int row, an int spinner.
 template <ParamId Id>
 norvik::MapRow Spin(Id id, SpinnerIds ids) {
   const ParamRow& row = RowOf(id);
   if (row.type == ParamType::Int) {
-    return norvik::items::IntSpinner(id, row.label, ids.edit, ids.spinner,
-                                     static_cast<int>(row.min), static_cast<int>(row.max));
+    return norvik::items::IntSpinner(id, row.label, ids.edit, ids.spinner, IntLimit(row.min),
+                                     IntLimit(row.max));
   }
   return norvik::items::FloatSpinner(id, row.label, ids.edit, ids.spinner,
                                      {row.min, row.max, row.step});
