@@ -37,7 +37,9 @@ void LightCloud::Pack(std::span<PointLight> lights) {
   if (lights.size() <= kLanes) {
     Packet& packet = packets_.emplace_back();
     for (std::size_t i = 0; i < lights.size(); ++i) packet.Set(i, lights[i]);
-    balls_.push_back({box.Center(), Length(box.pmax - box.pmin) / 2});
+    const std::size_t index = packets_.size() - 1;
+    if (index % kGroup == 0) balls_.emplace_back();
+    balls_.back().Set(index % kGroup, {box.Center(), Length(box.pmax - box.pmin) / 2});
     return;
   }
   // The first half is of whole packets, so only the very last is not full.

@@ -78,11 +78,28 @@ class LightCloud {
   struct Ball {
     Point3 center;
     float radius;
+  };
 
-    bool IsOutOf(const LightReach& reach) const {
-      const Point3 way = center - reach.point;
-      const float range = reach.range + radius;
-      return LengthSquared(way) > range * range || DotProd(way, reach.side) < -radius;
+  // The balls of four packets side by side, so that one test weighs them all.
+  struct alignas(16) BallQuad {
+    std::array<float, kGroup> x{}, y{}, z{}, radius{};
+
+    // A packet's ball is out of reach where either is above 0: its centre lies beyond the reach's
+    // range and its radius, or wholly on the far side. Each difference is above 0 just where the
+    // one side of its comparison is greater than the other, infinities and NaN included.
+    struct Excess {
+      common::Float4 distance, side;
+    };
+    Excess OutOf(const LightReach& reach) const {
+      using common::Float4;
+      const common::Point4 way =
+          common::Point4{Float4::Load(x.data()), Float4::Load(y.data()), Float4::Load(z.data())} -
+          reach.point;
+      const Float4 r = Float4::Load(radius.data()), range = Float4(reach.range) + r;
+      return {LengthSquared(way) - range * range, -r - DotProd(way, reach.side)};
+    }
+    void Set(std::size_t i, const Ball& ball) {
+      x[i] = ball.center.x, y[i] = ball.center.y, z[i] = ball.center.z, radius[i] = ball.radius;
     }
   };
 
@@ -93,7 +110,7 @@ class LightCloud {
   static constexpr std::size_t kRun = 256;
 
   std::vector<Packet> packets_;
-  std::vector<Ball> balls_;
+  std::vector<BallQuad> balls_;  // Those of packets 4q to 4q + 3 in balls_[q].
   Box3 bounds_;
 };
 
@@ -103,12 +120,21 @@ WeightedLight LightCloud::Sum(const LightReach& reach, Weigh weigh) const {
   // time goes through a run of packets, so that its sums stay in registers; each lane still adds up
   // in the packets' order.
   alignas(16) Lanes r{}, g{}, b{}, weights{};
-  std::array<const Packet*, kRun> inReach;
+  // One more, which a packet beyond the last may take before it is left uncounted.
+  std::array<const Packet*, kRun + 1> inReach;
+  static_assert(kRun % kGroup == 0);
   for (std::size_t start = 0; start < packets_.size(); start += kRun) {
     const std::size_t end = std::min(packets_.size(), start + kRun);
     std::size_t count = 0;
-    for (std::size_t p = start; p < end; ++p) {
-      if (!balls_[p].IsOutOf(reach)) inReach[count++] = &packets_[p];
+    for (std::size_t q = start / kGroup; q * kGroup < end; ++q) {
+      alignas(16) std::array<float, kGroup> distance, side;
+      const BallQuad::Excess excess = balls_[q].OutOf(reach);
+      excess.distance.Store(distance.data()), excess.side.Store(side.data());
+      for (std::size_t i = 0; i < kGroup; ++i) {
+        const std::size_t p = q * kGroup + i;
+        inReach[count] = packets_.data() + std::min(p, end - 1);
+        count += !(distance[i] > 0) & !(side[i] > 0) & (p < end);
+      }
     }
     for (std::size_t first = 0; count > 0 && first < kLanes; first += kGroup) {
       common::Float4 groupR = common::Float4::Load(&r[first]);
@@ -127,9 +153,12 @@ WeightedLight LightCloud::Sum(const LightReach& reach, Weigh weigh) const {
       groupWeights.Store(&weights[first]);
     }
   }
+  // Lane i adds into part i % 4, in the order of the lanes, and the parts add up in pairs.
   const auto total = [](const Lanes& sums) {
-    std::array<float, 4> four{};
-    for (std::size_t i = 0; i < kLanes; ++i) four[i % 4] += sums[i];
+    common::Float4 parts = common::Float4(0.f) + common::Float4::Load(&sums[0]);
+    for (std::size_t i = kGroup; i < kLanes; i += kGroup) parts += common::Float4::Load(&sums[i]);
+    alignas(16) std::array<float, kGroup> four;
+    parts.Store(four.data());
     return (four[0] + four[2]) + (four[1] + four[3]);
   };
   return {{total(r), total(g), total(b)}, total(weights)};
