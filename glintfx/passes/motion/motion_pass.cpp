@@ -1,5 +1,6 @@
 #include "glintfx/passes/motion/motion_pass.h"
 
+#include <bit>
 #include <utility>
 
 #include "glintfx/passes/motion/motion_records.h"
@@ -11,9 +12,12 @@ namespace {
 
 // The object hides what lies behind it where it fills half of the smear.
 BMM_Color_64 Blend(BMM_Color_64 pixel, const Tally& tally, float half) {
+  // A tally holds no more than the samples of a smear as long as the picture, each below 2^16, so
+  // it converts as a signed number, which is one instruction.
+  const auto sums = std::bit_cast<std::array<std::int32_t, kTallyLanes>>(tally);
   const float count = tally[3], share = 1 / std::max(count, half), weight = count * share;
   const Rgba blended =
-      ConvertLanes<float>(LoadLanes(tally.data())) * share + (1 - weight) * ToRgba(pixel);
+      ConvertLanes<float>(LoadLanes(sums.data())) * share + (1 - weight) * ToRgba(pixel);
   return ToPixel(MakeRgba({blended[0], blended[1], blended[2]}, pixel.a + kFullChannel * weight));
 }
 

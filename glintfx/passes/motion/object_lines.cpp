@@ -10,6 +10,17 @@ void AddBetween(Tally& tally, const Tally& from, const Tally& to, std::uint32_t 
   for (std::size_t c = 0; c < tally.size(); ++c) tally[c] += added[c] * times;
 }
 
+// Adds to each tally the difference of two running sums, each either moving along with the
+// tallies or held at one entry. The four channels of a tally make one vector.
+template <bool kFromMoves, bool kToMoves>
+void AddDifferences(std::span<Tally> tallies, const Tally* from, const Tally* to) {
+  for (std::size_t i = 0; i < tallies.size(); ++i) {
+    const Tally& low = from[kFromMoves ? i : 0];
+    const Tally& high = to[kToMoves ? i : 0];
+    for (std::size_t c = 0; c < kTallyLanes; ++c) tallies[i][c] += high[c] - low[c];
+  }
+}
+
 // Adds, for each column x, the pixels of the run that lie within the offsets from x.
 Span AddRun(Span run, const Tally* sums, Span offsets, std::span<Tally> tallies) {
   const int width = static_cast<int>(tallies.size()), length = run.Length();
@@ -17,10 +28,27 @@ Span AddRun(Span run, const Tally* sums, Span offsets, std::span<Tally> tallies)
     return Intersection({seen.begin - offsets.end + 1, seen.end - offsets.begin}, {0, width});
   };
   Span reached = seeing(run);
-  for (int x = reached.begin; x < reached.end; ++x) {
-    AddBetween(tallies[x], sums[std::max(x + offsets.begin - run.begin, 0)],
-               sums[std::min(x + offsets.end - run.begin, length)]);
-  }
+
+  // Left of fromMoves the stretch starts before the run, and from toStops on it ends after it;
+  // between those two columns (in either order) each end of the sum moves with x.
+  const int fromMoves = run.begin - offsets.begin, toStops = run.end - offsets.end + 1;
+  const auto add = [&](Span columns) {
+    columns = Intersection(columns, reached);
+    if (columns.Empty()) return;
+    const int x = columns.begin;
+    const bool fromMoving = x >= fromMoves, toMoving = x < toStops;
+    const Tally* from = sums + (fromMoving ? x + offsets.begin - run.begin : 0);
+    const Tally* to = sums + (toMoving ? x + offsets.end - run.begin : length);
+    const auto part = tallies.subspan(x, columns.Length());
+    if (fromMoving && toMoving) AddDifferences<true, true>(part, from, to);
+    if (fromMoving && !toMoving) AddDifferences<true, false>(part, from, to);
+    if (!fromMoving && toMoving) AddDifferences<false, true>(part, from, to);
+    if (!fromMoving && !toMoving) AddDifferences<false, false>(part, from, to);
+  };
+  const int first = std::min(fromMoves, toStops), second = std::max(fromMoves, toStops);
+  add({reached.begin, first});
+  add({first, second});
+  add({second, reached.end});
 
   // The border pixel also stands for all that lie beyond it.
   const auto repeat = [&](Span beyond, const Tally* border) {
@@ -62,7 +90,10 @@ bool ObjectLines::Read(int y) {
   const auto depths = ChannelLine(image_.Channels().z, image_, y);
   const Span bounds = BoundsOf(id_, ids);
   if (bounds.Empty()) return true;
-  if (!image_.GetPixels(0, y, pixels_)) return false;
+  if (!image_.GetPixels(bounds.begin, y,
+                        std::span(pixels_).subspan(bounds.begin, bounds.Length()))) {
+    return false;
+  }
 
   Line& line = lines_[y];
   std::size_t entries = 0;

@@ -14,7 +14,8 @@
 namespace glintfx {
 
 // Red, green, blue and the number of pixels. Running sums may wrap: their differences do not.
-using Tally = std::array<std::uint32_t, 4>;
+inline constexpr std::size_t kTallyLanes = 4;
+using Tally = std::array<std::uint32_t, kTallyLanes>;
 
 class ObjectLines {
  public:
