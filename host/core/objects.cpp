@@ -74,6 +74,11 @@ Mesh SphereObject::GetRenderMesh(TimeValue t, INode&, const View&) {
   const float radius = Params().GetFloat(kRadius, t);
   Mesh mesh;
   mesh.verts.resize(vertex(kRings, 0) + 1);
+  // A ring at each pole has one triangle a segment, every other ring two.
+  constexpr std::size_t kFaces = 2 * kSegments * (kRings - 1);
+  mesh.tVerts.reserve((kRings + 1) * (kSegments + 1));
+  mesh.faces.reserve(kFaces);
+  mesh.tvFaces.reserve(kFaces);
   for (std::uint32_t r = 0; r <= kRings; ++r) {
     for (std::uint32_t s = 0; s <= kSegments; ++s) {
       const float u = static_cast<float>(s) / kSegments, v = static_cast<float>(r) / kRings;

@@ -47,6 +47,15 @@ bool Bitmap::Get16Gray(int x, int y, std::span<std::uint16_t> grays) const {
   return true;
 }
 
+std::size_t Bitmap::BytesPerPixel(unsigned channels) {
+  std::size_t bytes = sizeof(BMM_Color_64);
+  GBuffer planes;
+  ForEachChannel(planes, [&](unsigned bit, const auto& plane, auto /*empty*/) {
+    if (channels & bit) bytes += sizeof(plane[0]);
+  });
+  return bytes;
+}
+
 unsigned Bitmap::ChannelsPresent() const {
   unsigned present = 0;
   ForEachChannel(channels_, [&](unsigned bit, const auto& plane, auto /*empty*/) {

@@ -5,6 +5,7 @@
 
 #include "host/core/core.h"
 #include "host/render/line_renderer.h"
+#include "host/render/memory.h"
 #include "host/render/shadows.h"
 #include "host/sdk/particles.h"
 
@@ -176,9 +177,13 @@ bool DefaultRenderer::Open(const RendParams& params) try {
 }
 
 bool DefaultRenderer::Render(TimeValue t, Bitmap& bitmap, RendProgressCallback* progress) try {
+  failure_.clear();
   if (!render_) return false;
   if (progress) progress->SetTitle("Scene");
   return render_->RenderFrame(t, bitmap, progress);
+} catch (const MemoryShortage& shortage) {
+  failure_ = shortage.what();
+  return false;
 } catch (const std::bad_alloc&) {
   return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "host/sdk/module.h"
 #include "host/sdk/renderer.h"
@@ -25,9 +26,13 @@ class DefaultRenderer : public Renderer {
   bool Render(TimeValue t, Bitmap& bitmap, RendProgressCallback* progress) override;
   void Close() override;
 
+  // Why the last frame failed, when it can say; empty otherwise.
+  const std::string& Failure() const { return failure_; }
+
  private:
   class OpenRender;
   std::unique_ptr<OpenRender> render_;
+  std::string failure_;
 };
 
 }  // namespace host

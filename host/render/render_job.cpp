@@ -5,9 +5,13 @@
 #include <optional>
 
 #include "desktop/window.h"
+#include "host/render/default_renderer.h"
+#include "host/render/memory.h"
 
 namespace host {
 namespace {
+
+constexpr unsigned kEveryChannel = ~0u;
 
 // Tells the observer of the progress that comes through the callback or the Video Post window.
 class StepReporter final : public RendProgressCallback {
@@ -62,6 +66,7 @@ class RendererInUse {
   ~RendererInUse() { renderer_->Close(); }
 
   Renderer* operator->() const { return renderer_.get(); }
+  Renderer* get() const { return renderer_.get(); }
 
  private:
   Ref<Renderer> renderer_;
@@ -90,14 +95,18 @@ class RenderJob {
           reporter_.HandleFilterMessage(message, wParam, lParam);
           return desktop::LResult{};
         }));
-    return Run(Unwrapped(core_.GetCurrentRenderer()));
+    unsigned channels = 0;
+    for (const auto& filter : filters_) channels |= filter->ChannelsRequired();
+    return Run(Unwrapped(core_.GetCurrentRenderer()), channels);
   }
 
   RenderOutcome RunCommand() {
     // The plug-ins hook the main window at the first redraw.
     core_.RedrawViews(core_.GetTime());
     std::optional<RenderOutcome> outcome;
-    core_.SendCommand(kCommandRender, [&] { outcome = Run(core_.GetCurrentRenderer()); });
+    // The plug-ins' wrappers choose the channels, so any of them may be made.
+    core_.SendCommand(kCommandRender,
+                      [&] { outcome = Run(core_.GetCurrentRenderer(), kEveryChannel); });
     if (!outcome) throw Error("the render command did not arrive");
     return *outcome;
   }
@@ -116,9 +125,10 @@ class RenderJob {
             .ambient = settings_.ambient};
   }
 
-  RenderOutcome Run(Renderer* current) {
+  RenderOutcome Run(Renderer* current, unsigned channels) {
     const RendParams params = Params();
     if (!current) throw Error("the scene has no renderer");
+    RequirePictureMemory(channels);
     const RendererInUse renderer(*current);
     if (!renderer->Open(params)) Fail(frames_.first, "the renderer could not start");
     for (int frame = frames_.first; frame <= frames_.last; ++frame) {
@@ -139,7 +149,7 @@ class RenderJob {
 
     const bool rendered = renderer->Render(frame * GetTicksPerFrame(), picture, &reporter_);
     if (reporter_.Aborted()) return;
-    if (!rendered) Fail(frame, "the renderer failed");
+    if (!rendered) Fail(frame, FailureOf(renderer.get()));
     reporter_.FinishStep();
 
     for (const auto& filter : filters_) {
@@ -151,6 +161,23 @@ class RenderJob {
       reporter_.FinishStep();
     }
     observer_.FrameFinished(frame, picture);
+  }
+
+  // The picture and its channels, before anything is made.
+  void RequirePictureMemory(unsigned channels) const {
+    const std::uint64_t pixels = std::uint64_t(settings_.width) * settings_.height;
+    const std::string what = "a picture of " + std::to_string(settings_.width) + " x " +
+                             std::to_string(settings_.height);
+    try {
+      RequireMemory(what, pixels * Bitmap::BytesPerPixel(channels), AvailableMemory());
+    } catch (const MemoryShortage& shortage) {
+      Fail(frames_.first, shortage.what());
+    }
+  }
+
+  static std::string FailureOf(Renderer* renderer) {
+    const auto* own = dynamic_cast<const DefaultRenderer*>(Unwrapped(renderer));
+    return own && !own->Failure().empty() ? own->Failure() : "the renderer failed";
   }
 
   [[noreturn]] void Fail(int frame, const std::string& reason) const {

@@ -1,7 +1,15 @@
 #include "host/render/world.h"
 
+#include <malloc.h>
+
+#include "host/render/memory.h"
+
 namespace host {
 namespace {
+
+// What the ray scene holds for a triangle, its share of the tree included: Embree's buffers and
+// tree were measured at 70 to 90 bytes a triangle, and the estimate stays below them.
+constexpr std::uint64_t kRaySceneBytesPerFace = 64;
 
 // Of the largest coordinate: some two hundred times a float's precision.
 constexpr float kRelativeTolerance = 2e-5f;
@@ -29,6 +37,19 @@ std::vector<FaceNormals> CameraNormals(const Mesh& mesh, const Matrix3& objToCam
     normals[i] = {map(mesh.FaceNormal(i)), {map(a), map(b), map(c)}, a != b || a != c};
   }
   return normals;
+}
+
+template <class T>
+std::uint64_t BytesOf(const std::vector<T>& items) {
+  return items.capacity() * sizeof(T);
+}
+
+// What an instance will hold once its mesh is placed.
+std::uint64_t PlacedBytes(const Mesh& mesh) {
+  const std::uint64_t faces = mesh.faces.size();
+  return BytesOf(mesh.verts) + BytesOf(mesh.faces) + BytesOf(mesh.tVerts) + BytesOf(mesh.tvFaces) +
+         faces * (sizeof(FaceNormals) + sizeof(mesh.renderNormals[0]) + kRaySceneBytesPerFace) +
+         mesh.verts.size() * sizeof(Point3);
 }
 
 float LargestCoordinate(std::span<const Point3> points) {
@@ -71,12 +92,21 @@ void World::Update(const CameraView& view, int width, int height) {
   worldToCam = view.worldToCam;
   camToWorld = view.camToWorld;
 
+  // What the last field held goes back before what is available is asked.
   surfaces_ = {};
-  for (Instance& instance : instances_) Place(instance, view);
+  for (Instance& instance : instances_) {
+    instance.mesh = {};
+    instance.normals = {};
+  }
+  malloc_trim(0);
+  const std::uint64_t available = AvailableMemory();
+  std::uint64_t taken = 0;
+  for (Instance& instance : instances_) taken = Place(instance, view, taken, available);
   surfaces_.Commit();
 }
 
-void World::Place(Instance& instance, const CameraView& view) {
+std::uint64_t World::Place(Instance& instance, const CameraView& view, std::uint64_t taken,
+                           std::uint64_t available) {
   INode& node = *instance.node;
   instance.material = node.GetMtl();
   Interval valid = kForever;
@@ -88,6 +118,8 @@ void World::Place(Instance& instance, const CameraView& view) {
   GeomObject* object = instance.opacity > 0 ? RenderableOf(node) : nullptr;
   const View meshView{worldToCam, devWidth, devHeight, kPerspective};
   instance.mesh = object ? object->GetRenderMesh(view.time, node, meshView) : Mesh{};
+  taken += PlacedBytes(instance.mesh);
+  RequireMemory("the meshes of the scene", taken, available, Needed::SoFar);
   instance.mesh.buildRenderNormals();
   instance.box = instance.mesh.BoundingBox();
 
@@ -95,11 +127,14 @@ void World::Place(Instance& instance, const CameraView& view) {
   instance.objToCam = toWorld * worldToCam;
   instance.camToObj = Inverse(instance.objToCam);
   instance.normals = CameraNormals(instance.mesh, instance.objToCam);
+  // The camera's normals stand in for them from here on.
+  instance.mesh.renderNormals = {};
 
   std::vector<Point3> verts = instance.mesh.verts;
   for (Point3& p : verts) p = p * toWorld;
   instance.tolerance = kRelativeTolerance * LargestCoordinate(verts);
   surfaces_.Add(instance.nodeID, verts, instance.mesh.faces);
+  return taken;
 }
 
 bool World::WalkLayers(const Ray& ray, RayHit first,

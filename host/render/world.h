@@ -57,7 +57,10 @@ class World final : public RenderGlobalContext {
   std::optional<ISect> IntersectWorld(const Ray& ray, ISectList& transparent) const override;
 
  private:
-  void Place(Instance& instance, const CameraView& view);
+  // Answers what the instances placed so far hold, and throws a MemoryShortage when that would
+  // pass what is available.
+  std::uint64_t Place(Instance& instance, const CameraView& view, std::uint64_t taken,
+                      std::uint64_t available);
 
   // The interface hands out instances that can be changed.
   mutable std::vector<Instance> instances_;

@@ -101,6 +101,8 @@ class Bitmap {
   // The mean of red, green and blue.
   virtual bool Get16Gray(int x, int y, std::span<std::uint16_t> grays) const;
 
+  // What a pixel of the picture takes, with these channels.
+  static std::size_t BytesPerPixel(unsigned channels);
   unsigned ChannelsPresent() const;
   // Adds those of the channels that are missing, with no object anywhere.
   void CreateChannels(unsigned channels);

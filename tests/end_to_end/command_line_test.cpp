@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +115,44 @@ TEST_F(CommandLine, AFailureIsOneLineThatNamesTheFileAndTouchesNothing) {
     EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
     EXPECT_EQ(Files(), files);
     EXPECT_THAT(ReadBytes(picture_), ElementsAre('o', 'l', 'd'));
+  }
+}
+
+// Under a limit on the address space, which the program counts as the memory that it can have.
+TEST_F(CommandLine, ARenderThatCannotGetItsMemoryFailsBeforeItStarts) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers need all of the address space";
+#endif
+  std::ostringstream spheres;
+  for (int i = 0; i < 3000; ++i) {
+    spheres << R"(, {"name": "S)" << i << R"(", "class": "Sphere", "radius": 1})";
+  }
+  const std::string camera =
+      R"({"name": "Camera", "class": "Camera", "position": [0, -200, 0], "target": [0, 0, 0]})";
+  WriteText(folder_ / "huge.json", R"({"size": [16384, 16384], "nodes": [)" + camera + "]}");
+  WriteText(folder_ / "many.json",
+            R"({"size": [32, 24], "nodes": [)" + camera + spheres.str() + "]}");
+  const struct {
+    std::string scene, line;
+  } cases[] = {
+      {"huge.json",
+       ".*/huge.json: frame 0: a picture of 16384 x 16384 would take 11.2 GB of memory, "
+       "more than the [0-9.]+ [GM]B available\n"},
+      {"many.json",
+       ".*/many.json: frame 0: the meshes of the scene would take more than the [0-9.]+ "
+       "[GM]B of memory available\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string errors = folder_ / "errors";
+    const std::string command = "ulimit -v 1000000 && exec '" + BuildPath("backlot") +
+                                "' render '" + (folder_ / c.scene) + "' -o '" + picture_ + "' 2>'" +
+                                errors + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.scene;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << c.scene;
+    const std::vector<std::uint8_t> bytes = ReadBytes(errors);
+    EXPECT_THAT(std::string(bytes.begin(), bytes.end()), MatchesRegex(c.line));
+    EXPECT_FALSE(std::filesystem::exists(picture_));
   }
 }
 
