@@ -22,18 +22,21 @@ enum class EdgesParam {
 };
 
 inline constexpr ParamRow kEdgesRows[] = {
-    Float(EdgesParam::OutSize, "Out Size", Dim::NonNegative, 0.2f),
-    Float(EdgesParam::OutDensity, "Out Density", Dim::NonNegative, 1),
-    Float(EdgesParam::InSize, "In Size", Dim::NonNegative, 0.02f),
-    Float(EdgesParam::InDensity, "In Density", Dim::NonNegative, 1),
-    Float(EdgesParam::ExpBlend, "Exp.Blend", Dim::NonNegative, 0),
-    Bool(EdgesParam::ColorOn, "Color on", true),
+    Float(EdgesParam::OutSize, "Out Size", Dim::NonNegative, 0.2f).Label("Out Size:").Step(0.05f),
+    Float(EdgesParam::OutDensity, "Out Density", Dim::NonNegative, 1).Label("Out Density:"),
+    Float(EdgesParam::InSize, "In Size", Dim::NonNegative, 0.02f).Label("In Size:").Step(0.05f),
+    Float(EdgesParam::InDensity, "In Density", Dim::NonNegative, 1).Label("In Density:"),
+    Float(EdgesParam::ExpBlend, "Exp.Blend", Dim::NonNegative, 0).Label("Exp blend:"),
+    Bool(EdgesParam::ColorOn, "Color on", true).Label("Color:"),
     Swatch(EdgesParam::Color, "Color"),
-    Float(EdgesParam::Luminous, "Luminous", Dim::AtMostOne, 1),
-    Bool(EdgesParam::TempestOutOn, "Tempest Out On"),
-    Bool(EdgesParam::TempestInOn, "Tempest In On"),
+    Float(EdgesParam::Luminous, "Luminous", Dim::AtMostOne, 1)
+        .Label("Luminous:")
+        .Range(-norvik::kNoLimit, 1),
+    Bool(EdgesParam::TempestOutOn, "Tempest Out On").Label("Out Tempest On:"),
+    Bool(EdgesParam::TempestInOn, "Tempest In On").Label("In Tempest On:"),
 };
 static_assert(InIdOrder(kEdgesRows));
+constexpr ParamRows RowsOf(EdgesParam) { return kEdgesRows; }
 
 class EdgesGlowObject : public ChannelHelper<TreeOwner<Helper>> {
  public:

@@ -1,6 +1,7 @@
 #include "glintfx/passes/edges/edges_rollup.h"
 
 #include "glintfx/base/page_editor.h"
+#include "glintfx/base/param_items.h"
 #include "glintfx/flare/ui/rollup_tables.h"
 #include "glintfx/passes/edges/edges_object.h"
 
@@ -12,23 +13,22 @@ const norvik::MapLayout& EdgesFractalLayout() {
 }
 
 const norvik::MapLayout& EdgesGlowLayout() {
-  using namespace norvik::items;
+  using namespace param_items;
   using P = EdgesParam;
-  constexpr float kLimit = norvik::kNoLimit;
-  constexpr norvik::SpinnerRange kSizes{0, kLimit, 0.05f}, kAmounts{0, kLimit, 0.1f};
   static const norvik::MapLayout layout{
       131,
       "EdgesGlow",
       {
-          FloatSpinner(P::OutSize, "Out Size:", 1198, 1199, kSizes),
-          FloatSpinner(P::OutDensity, "Out Density:", 1200, 1201, kAmounts),
-          FloatSpinner(P::InSize, "In Size:", 1211, 1214, kSizes),
-          FloatSpinner(P::InDensity, "In Density:", 1212, 1213, kAmounts),
-          FloatSpinner(P::ExpBlend, "Exp blend:", 1215, 1216, kAmounts),
-          Field(CheckBox(P::ColorOn, "Color:", 1202), ColorSwatch(P::Color, "", 1203)),
-          FloatSpinner(P::Luminous, "Luminous:", 1495, 1496, {-kLimit, 1, 0.1f}),
-          CheckBox(P::TempestOutOn, "Out Tempest On:", 1217),
-          CheckBox(P::TempestInOn, "In Tempest On:", 1210),
+          Spin(P::OutSize, {.edit = 1198, .spinner = 1199}),
+          Spin(P::OutDensity, {.edit = 1200, .spinner = 1201}),
+          Spin(P::InSize, {.edit = 1211, .spinner = 1214}),
+          Spin(P::InDensity, {.edit = 1212, .spinner = 1213}),
+          Spin(P::ExpBlend, {.edit = 1215, .spinner = 1216}),
+          // The box is stored and edited, though the colour applies either way.
+          Switch(P::ColorOn, 1202, ColorBox(P::Color, 1203)),
+          Spin(P::Luminous, {.edit = 1495, .spinner = 1496}),
+          Toggle(P::TempestOutOn, 1217),
+          Toggle(P::TempestInOn, 1210),
       }};
   return layout;
 }
