@@ -25,18 +25,25 @@ enum class BlurParam {
 
 inline constexpr ParamRow kBlurRows[] = {
     Int(BlurParam::Matrix, "Matrix", Dim::NonNegative).Fixed(),
-    Float(BlurParam::Blur, "Blur", Dim::NonNegative, 1),
-    Bool(BlurParam::BackgroundBlurOn, "Background Blur on"),
-    Float(BlurParam::BackgroundBlur, "Background Blur", Dim::Unit, 0.5f),
-    Bool(BlurParam::DepthOfFieldOn, "Depth of Field on"),
-    Float(BlurParam::DepthOfField, "Depth of Field", Dim::Unit, 0.5f),
-    Bool(BlurParam::AutoFocusOn, "Auto Focus on"),
-    Float(BlurParam::AutoFocus, "Auto Focus", Dim::Unit, 0.02f),
-    Bool(BlurParam::CameraRangeOn, "Camera Near & Far on"),
-    Float(BlurParam::NearBlur, "Near Blur", Dim::Hundred, 100),
-    Float(BlurParam::FarBlur, "Far Blur", Dim::Hundred, 100),
+    Float(BlurParam::Blur, "Blur", Dim::NonNegative, 1).Label("Blur:"),
+    Bool(BlurParam::BackgroundBlurOn, "Background Blur on").Label("Back Blur:"),
+    Float(BlurParam::BackgroundBlur, "Background Blur", Dim::Unit, 0.5f).Range(0, 1),
+    Bool(BlurParam::DepthOfFieldOn, "Depth of Field on").Label("DOF:"),
+    Float(BlurParam::DepthOfField, "Depth of Field", Dim::Unit, 0.5f).Range(0, 1),
+    Bool(BlurParam::AutoFocusOn, "Auto Focus on").Label("Auto Focus:"),
+    Float(BlurParam::AutoFocus, "Auto Focus", Dim::Unit, 0.02f).Range(0, 1).Step(0.01f),
+    Bool(BlurParam::CameraRangeOn, "Camera Near & Far on").Label("Use:"),
+    Float(BlurParam::NearBlur, "Near Blur", Dim::Hundred, 100)
+        .Label("Near Blur:")
+        .Range(0, 100)
+        .Step(1),
+    Float(BlurParam::FarBlur, "Far Blur", Dim::Hundred, 100)
+        .Label("Far Blur:")
+        .Range(0, 100)
+        .Step(1),
 };
 static_assert(InIdOrder(kBlurRows));
+constexpr ParamRows RowsOf(BlurParam) { return kBlurRows; }
 
 class DistBlurObject : public TreeOwner<Helper> {
  public:

@@ -1,35 +1,35 @@
 #include "glintfx/passes/blur/blur_rollup.h"
 
 #include "glintfx/base/page_editor.h"
+#include "glintfx/base/param_items.h"
 #include "glintfx/passes/blur/blur_object.h"
 
 namespace glintfx {
 
 const norvik::MapLayout& DistanceBlurLayout() {
   using namespace norvik::items;
+  using namespace param_items;
   using P = BlurParam;
-  constexpr norvik::SpinnerRange kFraction{0, 1, 0.1f};
   static const norvik::MapLayout layout{
       116,
       "Distance Blur",
       {
-          Group("Globals",
-                {
-                    FloatSpinner(P::Blur, "Blur:", 1125, 1126, {0, norvik::kNoLimit, 0.1f}),
-                    Field(CheckBox(P::BackgroundBlurOn, "Back Blur:", 1012),
-                          FloatSpinner(P::BackgroundBlur, "", 1127, 1128, kFraction)),
-                    Field(CheckBox(P::DepthOfFieldOn, "DOF:", 1013),
-                          FloatSpinner(P::DepthOfField, "", 1129, 1130, kFraction)),
-                    Field(CheckBox(P::AutoFocusOn, "Auto Focus:", 1014),
-                          FloatSpinner(P::AutoFocus, "", 1004, 1011, {0, 1, 0.01f})),
-                }),
           Group(
-              "Camera Near && Far Range",
+              "Globals",
               {
-                  CheckBox(P::CameraRangeOn, "Use:", 1017),
-                  FloatSpinner(P::NearBlur, "Near Blur:", 1005, 1015, {0, 100, 1}).With(Label("%")),
-                  FloatSpinner(P::FarBlur, "Far Blur:", 1006, 1016, {0, 100, 1}).With(Label("%")),
+                  Spin(P::Blur, {.edit = 1125, .spinner = 1126}),
+                  Switch(P::BackgroundBlurOn, 1012,
+                         Spin(P::BackgroundBlur, {.edit = 1127, .spinner = 1128})),
+                  Switch(P::DepthOfFieldOn, 1013,
+                         Spin(P::DepthOfField, {.edit = 1129, .spinner = 1130})),
+                  Switch(P::AutoFocusOn, 1014, Spin(P::AutoFocus, {.edit = 1004, .spinner = 1011})),
               }),
+          Group("Camera Near && Far Range",
+                {
+                    Toggle(P::CameraRangeOn, 1017),
+                    Spin(P::NearBlur, {.edit = 1005, .spinner = 1015}).With(Label("%")),
+                    Spin(P::FarBlur, {.edit = 1006, .spinner = 1016}).With(Label("%")),
+                }),
       }};
   return layout;
 }
