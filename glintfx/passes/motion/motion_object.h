@@ -11,8 +11,9 @@ inline constexpr ClassInfo kMotionBlurClass = HelperClass("MotionBlur", {0x21021
 enum class MotionParam { BlurFactor };
 
 inline constexpr ParamRow kMotionRows[] = {
-    Float(MotionParam::BlurFactor, "Blur-Factor", Dim::NonNegative, 2),
+    Float(MotionParam::BlurFactor, "Blur-Factor", Dim::NonNegative, 2).Label("Blur Factor:"),
 };
+constexpr ParamRows RowsOf(MotionParam) { return kMotionRows; }
 
 // Of the channels it has only the object's, which is all that it serves as an IParamArray.
 inline constexpr int kMotionObjectChannelId = 1;

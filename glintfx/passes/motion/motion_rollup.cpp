@@ -1,6 +1,7 @@
 #include "glintfx/passes/motion/motion_rollup.h"
 
 #include "glintfx/base/page_editor.h"
+#include "glintfx/base/param_items.h"
 #include "glintfx/passes/motion/motion_object.h"
 
 namespace glintfx {
@@ -11,8 +12,8 @@ const norvik::MapLayout& MotionBlurLayout() {
       207,
       "MotionBlur",
       {
-          FloatSpinner(MotionParam::BlurFactor, "Blur Factor:", 1663, 1664,
-                       {0, norvik::kNoLimit, 0.1f}),
+          param_items::Spin(MotionParam::BlurFactor, {.edit = 1663, .spinner = 1664}),
+          // The channel is the helper's own, not a row of its block.
           IntSpinner(kMotionObjectChannelId, "Object Chan:", 1665, 1666, 0, 65535)
               .NotAnimated()
               .InPart(1),
