@@ -2,6 +2,7 @@
 
 #include "desktop/screen.h"
 #include "glintfx/base/page_editor.h"
+#include "glintfx/base/param_items.h"
 #include "glintfx/lights/obj_light.h"
 #include "glintfx/lights/particle_light.h"
 #include "host/sdk/interface.h"
@@ -11,26 +12,25 @@ namespace glintfx {
 namespace {
 
 using namespace norvik::items;
+using namespace param_items;
 using norvik::MapRow;
 using norvik::Pid;
-using norvik::SpinnerRange;
 
-constexpr float kLimit = norvik::kNoLimit;
-constexpr SpinnerRange kPositive{0, kLimit, 0.1f};
-constexpr SpinnerRange kAny{-kLimit, kLimit, 0.1f};
-constexpr SpinnerRange kAngle{0.5f, 180, 0.1f};
-
-MapRow Switch(Pid pid, std::string label, int id) { return Field(label, CheckBox(pid, "", id)); }
+// A check box after its label, as the lights' pages set their switches out.
+template <ParamId Id>
+MapRow LabelledBox(Id id, int box) {
+  return Field(RowOf(id).label, CheckBox(id, "", box));
+}
 
 // The attenuation group that both lights have.
-MapRow Attenuation(const ShineIds& ids) {
-  return Group(
-      "Attenuation",
-      {Switch(ids.useAttenuation, "Use:", 1062).Redraw(),
-       FloatSpinner(ids.startRange, "Start Range:", 1064, 1063, kPositive).Redraw(),
-       FloatSpinner(ids.endRange, "End Range:", 1066, 1065, kPositive).Redraw(),
-       Switch(ids.showAttenuation, "Show:", 1050).NotAnimated().Redraw(),
-       IntSpinner(ids.reduceShow, "Reduce:", 1089, 1090, 1, kMaxCount).NotAnimated().Redraw()});
+template <ParamId P>
+MapRow Attenuation() {
+  return Group("Attenuation",
+               {LabelledBox(P::UseAttenuation, 1062).Redraw(),
+                Spin(P::StartRange, {.edit = 1064, .spinner = 1063}).Redraw(),
+                Spin(P::EndRange, {.edit = 1066, .spinner = 1065}).Redraw(),
+                LabelledBox(P::ShowAttenuation, 1050).NotAnimated().Redraw(),
+                Spin(P::ReduceShow, {.edit = 1089, .spinner = 1090}).NotAnimated().Redraw()});
 }
 
 std::string ExclusionText(const ShineLight& light) {
@@ -101,37 +101,35 @@ void BindShine(norvik::ParamMap& map, Object& object, bool opened,
 
 const norvik::MapLayout& ObjLightGlobalsLayout() {
   using P = ObjLightParam;
-  static const ShineIds ids = ShineIds::Of<P>();
   static const norvik::MapLayout layout{
       1057,
       "Globals",
       {
-          Switch(P::UseLight, "On:", 1083).NotAnimated().Redraw(),
-          Field(CheckBox(P::UseColor, "Color:", 1084), ColorSwatch(P::Color, "", 1040)),
-          FloatSpinner(P::Multiplier, "Multiplier:", 1068, 1067, kAny),
-          FloatSpinner(P::ShineAngle, "Shine Angle:", 1069, 1070, kAngle),
-          FloatSpinner(P::SmoothDistance, "S Distance:", 1093, 1094, kPositive).Redraw(),
-          FloatSpinner(P::SmoothAttack, "S Attack:", 1095, 1096, kAny),
-          FloatSpinner(P::Diffuse, "Diffuse:", 1100, 1101, {0, 1, 0.01f}),
-          FloatSpinner(P::RoomReflection, "Room Ref. :", 1102, 1103, {0, 1, 0.01f}),
-          Field(CheckBox(P::UseMaterialID, "Mat. ID:", 1085),
-                IntSpinner(P::MaterialID, "", 1072, 1073, 1, kMaxCount))
+          LabelledBox(P::UseLight, 1083).NotAnimated().Redraw(),
+          Switch(P::UseColor, 1084, ColorBox(P::Color, 1040)),
+          Spin(P::Multiplier, {.edit = 1068, .spinner = 1067}),
+          Spin(P::ShineAngle, {.edit = 1069, .spinner = 1070}),
+          Spin(P::SmoothDistance, {.edit = 1093, .spinner = 1094}).Redraw(),
+          Spin(P::SmoothAttack, {.edit = 1095, .spinner = 1096}),
+          Spin(P::Diffuse, {.edit = 1100, .spinner = 1101}),
+          Spin(P::RoomReflection, {.edit = 1102, .spinner = 1103}),
+          Switch(P::UseMaterialID, 1085, Spin(P::MaterialID, {.edit = 1072, .spinner = 1073}))
               .Redraw(),
-          Field(CheckBox(P::UseSmoothingGroup, "Sm.Group:", 1097),
-                IntSpinner(P::SmoothingGroup, "", 1098, 1099, 1, kMaxCount))
+          Switch(P::UseSmoothingGroup, 1097,
+                 Spin(P::SmoothingGroup, {.edit = 1098, .spinner = 1099}))
               .Redraw(),
-          IntSpinner(P::LightPerFace, "FaceReduce:", 1074, 1075, 1, kMaxCount).Redraw(),
-          FloatSpinner(P::Threshold, "Threshold:", 1081, 1082, {0, kLimit, 0.001f}),
-          Switch(P::UseUVCoords, "Use UV:", 1088).Redraw(),
-          IntSpinner(P::ULights, "U Lights:", 1071, 1076, 1, kMaxCount).Redraw(),
-          IntSpinner(P::VLights, "V Lights:", 1077, 1078, 1, kMaxCount).Redraw(),
-          Switch(P::ShowLights, "Show:", 1091).NotAnimated().Redraw(),
-          IntSpinner(P::Iteration, "Iteration:", 1079, 1080, 0, kMaxCount).Redraw(),
-          Switch(P::ShowIteration, "Show:", 1092).NotAnimated().Redraw(),
-          Switch(P::SelfLight, "Self Light:", 1086),
-          Switch(P::UseReflection, "Reflection:", 1087),
-          Switch(P::IntersectionTest, "Inters. Test:", 1104),
-          Attenuation(ids),
+          Spin(P::LightPerFace, {.edit = 1074, .spinner = 1075}).Redraw(),
+          Spin(P::Threshold, {.edit = 1081, .spinner = 1082}),
+          LabelledBox(P::UseUVCoords, 1088).Redraw(),
+          Spin(P::ULights, {.edit = 1071, .spinner = 1076}).Redraw(),
+          Spin(P::VLights, {.edit = 1077, .spinner = 1078}).Redraw(),
+          LabelledBox(P::ShowLights, 1091).NotAnimated().Redraw(),
+          Spin(P::Iteration, {.edit = 1079, .spinner = 1080}).Redraw(),
+          LabelledBox(P::ShowIteration, 1092).NotAnimated().Redraw(),
+          LabelledBox(P::SelfLight, 1086),
+          LabelledBox(P::UseReflection, 1087),
+          LabelledBox(P::IntersectionTest, 1104),
+          Attenuation<P>(),
           Button("Exclude...", kExclusionButton),
       }};
   return layout;
@@ -143,32 +141,30 @@ const norvik::MapLayout& ObjLightShadowsLayout() {
       1059,
       "Shadows",
       {
-          CheckBox(P::CastShadows, "Cast Shadows", 1002),
-          CheckBox(P::UseGlobalSettings, "Use Global Settings", 1089).Hidden(),
+          Toggle(P::CastShadows, 1002),
+          Toggle(P::UseGlobalSettings, 1089).Hidden(),
           RadioColumn(P::Type, {{"Use Shadow Maps", 1000}, {"Use Ray-Traced Shadows", 1001}}),
-          FloatSpinner(P::MapBias, "Map Bias:", 1003, 1004, kPositive),
-          IntSpinner(P::Size, "Size:", 1071, 1076, 1, kMaxCount),
-          FloatSpinner(P::SampleRange, "Sample Range:", 1077, 1078, {0, 20, 0.1f}),
-          CheckBox(P::AbsoluteMapBias, "Absolute Map Bias", 1090),
-          FloatSpinner(P::RayTraceBias, "Ray Trace Bias:", 1069, 1070, {0, 20, 0.1f}),
+          Spin(P::MapBias, {.edit = 1003, .spinner = 1004}),
+          Spin(P::Size, {.edit = 1071, .spinner = 1076}),
+          Spin(P::SampleRange, {.edit = 1077, .spinner = 1078}),
+          Toggle(P::AbsoluteMapBias, 1090),
+          Spin(P::RayTraceBias, {.edit = 1069, .spinner = 1070}),
       }};
   return layout;
 }
 
 const norvik::MapLayout& ParticleLightGlobalsLayout() {
   using P = ParticleLightParam;
-  static const ShineIds ids = ShineIds::Of<P>();
-  static const norvik::MapLayout layout{
-      1055,
-      "Globals",
-      {
-          Switch(P::UseLight, "On:", 1083).NotAnimated(),
-          Field(CheckBox(P::UseColor, "Color:", 1084), ColorSwatch(P::Color, "", 1040)),
-          FloatSpinner(P::Multiplier, "Multiplier:", 1068, 1067, kPositive),
-          FloatSpinner(P::Angle, "Angle:", 1069, 1070, kAngle),
-          Attenuation(ids),
-          Button("Exclude...", kExclusionButton),
-      }};
+  static const norvik::MapLayout layout{1055,
+                                        "Globals",
+                                        {
+                                            LabelledBox(P::UseLight, 1083).NotAnimated(),
+                                            Switch(P::UseColor, 1084, ColorBox(P::Color, 1040)),
+                                            Spin(P::Multiplier, {.edit = 1068, .spinner = 1067}),
+                                            Spin(P::Angle, {.edit = 1069, .spinner = 1070}),
+                                            Attenuation<P>(),
+                                            Button("Exclude...", kExclusionButton),
+                                        }};
   return layout;
 }
 
@@ -178,14 +174,13 @@ const norvik::MapLayout& ParticleMagicLayout() {
       1056,
       "Particle Magic",
       {
-          IntSpinner(P::ParticleLife, "Particle Life:", 1013, 1014, 0, kMaxCount),
-          Switch(P::ColorRandomOn, "Ran. Color:", 1096),
-          FloatSpinner(P::HueVariation, "Hue:", 1286, 1287, kPositive),
-          FloatSpinner(P::SatVariation, "Sat:", 1288, 1289, kPositive),
-          FloatSpinner(P::ValVariation, "Val:", 1290, 1291, kPositive),
-          Field(CheckBox(P::AngleRandomOn, "Ran. Angle:", 1097),
-                FloatSpinner(P::AngleVariation, "", 1041, 1042, kPositive)),
-          FloatSpinner(P::RandomSeed, "Ran. Seed:", 1045, 1046, kPositive),
+          Spin(P::ParticleLife, {.edit = 1013, .spinner = 1014}),
+          LabelledBox(P::ColorRandomOn, 1096),
+          Spin(P::HueVariation, {.edit = 1286, .spinner = 1287}),
+          Spin(P::SatVariation, {.edit = 1288, .spinner = 1289}),
+          Spin(P::ValVariation, {.edit = 1290, .spinner = 1291}),
+          Switch(P::AngleRandomOn, 1097, Spin(P::AngleVariation, {.edit = 1041, .spinner = 1042})),
+          Spin(P::RandomSeed, {.edit = 1045, .spinner = 1046}),
       }};
   return layout;
 }
