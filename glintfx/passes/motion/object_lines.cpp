@@ -1,5 +1,7 @@
 #include "glintfx/passes/motion/object_lines.h"
 
+#include <bit>
+
 #include "glintfx/passes/picture.h"
 
 namespace glintfx {
@@ -21,29 +23,77 @@ void AddDifferences(std::span<Tally> tallies, const Tally* from, const Tally* to
   }
 }
 
-// Adds, for each column x, the pixels of the run that lie within the offsets from x.
-Span AddRun(Span run, const Tally* sums, Span offsets, std::span<Tally> tallies) {
-  const int width = static_cast<int>(tallies.size()), length = run.Length();
-  const auto seeing = [&](Span seen) {
+// One run of a line, seen through one stretch of the smear.
+struct Piece {
+  Span run;
+  // A start, and then the sum after each pixel of the run.
+  const Tally* sums;
+  Span offsets;
+
+  // The columns x for which some of the run lies within the offsets from x.
+  Span Seeing(Span seen, int width) const {
     return Intersection({seen.begin - offsets.end + 1, seen.end - offsets.begin}, {0, width});
-  };
+  }
+  // Left of this column the stretch starts before the run.
+  int FromMoves() const { return run.begin - offsets.begin; }
+  // From this column on it ends after the run.
+  int ToStops() const { return run.end - offsets.end + 1; }
+  // Where both ends of the stretch lie on the run, and so move with x.
+  Span Inside(int width) const {
+    return Intersection(Seeing(run, width), {FromMoves(), ToStops()});
+  }
+  const Tally* From(int x) const { return sums + x + offsets.begin - run.begin; }
+  const Tally* To(int x) const { return sums + x + offsets.end - run.begin; }
+};
+
+// Several pieces at once where each lies inside its run, which saves loads and stores of the
+// tallies.
+template <std::size_t kPieces>
+void AddInside(const std::array<Piece, kPieces>& pieces, Span columns, std::span<Tally> tallies) {
+  if (columns.Empty()) return;
+  std::array<const Tally*, kPieces> from, to;
+  for (std::size_t p = 0; p < kPieces; ++p) {
+    from[p] = pieces[p].From(columns.begin);
+    to[p] = pieces[p].To(columns.begin);
+  }
+  const auto part = tallies.subspan(columns.begin, columns.Length());
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    for (std::size_t c = 0; c < kTallyLanes; ++c) {
+      std::uint32_t added = 0;
+      for (std::size_t p = 0; p < kPieces; ++p) added += to[p][i][c] - from[p][i][c];
+      part[i][c] += added;
+    }
+  }
+}
+
+// Adds, for each column x outside the skipped ones, the pixels of the run that lie within the
+// offsets from x. Answers the columns that it reaches, skipped ones too.
+Span AddRun(const Piece& piece, std::span<Tally> tallies, Span skipped = {}) {
+  const auto [run, sums, offsets] = piece;
+  const int width = static_cast<int>(tallies.size()), length = run.Length();
+  const auto seeing = [&](Span seen) { return piece.Seeing(seen, width); };
   Span reached = seeing(run);
 
-  // Left of fromMoves the stretch starts before the run, and from toStops on it ends after it;
-  // between those two columns (in either order) each end of the sum moves with x.
-  const int fromMoves = run.begin - offsets.begin, toStops = run.end - offsets.end + 1;
-  const auto add = [&](Span columns) {
-    columns = Intersection(columns, reached);
+  // Between fromMoves and toStops (in either order) one end of the sum moves with x, beyond both
+  // the end that has passed, and before both the other.
+  const int fromMoves = piece.FromMoves(), toStops = piece.ToStops();
+  const auto addAll = [&](Span columns) {
     if (columns.Empty()) return;
     const int x = columns.begin;
     const bool fromMoving = x >= fromMoves, toMoving = x < toStops;
-    const Tally* from = sums + (fromMoving ? x + offsets.begin - run.begin : 0);
-    const Tally* to = sums + (toMoving ? x + offsets.end - run.begin : length);
+    const Tally* from = fromMoving ? piece.From(x) : sums;
+    const Tally* to = toMoving ? piece.To(x) : sums + length;
     const auto part = tallies.subspan(x, columns.Length());
     if (fromMoving && toMoving) AddDifferences<true, true>(part, from, to);
     if (fromMoving && !toMoving) AddDifferences<true, false>(part, from, to);
     if (!fromMoving && toMoving) AddDifferences<false, true>(part, from, to);
     if (!fromMoving && !toMoving) AddDifferences<false, false>(part, from, to);
+  };
+  const auto add = [&](Span columns) {
+    columns = Intersection(columns, reached);
+    if (skipped.Empty()) return addAll(columns);
+    addAll(Intersection(columns, {columns.begin, skipped.begin}));
+    addAll(Intersection(columns, {skipped.end, columns.end}));
   };
   const int first = std::min(fromMoves, toStops), second = std::max(fromMoves, toStops);
   add({reached.begin, first});
@@ -62,6 +112,31 @@ Span AddRun(Span run, const Tally* sums, Span offsets, std::span<Tally> tallies)
   if (run.begin == 0) repeat({-width, 0}, sums);
   if (run.end == width) repeat({width, 2 * width}, sums + length - 1);
   return reached;
+}
+
+// Widens the bounds to hold these depths. The bounds are only compared with, so which of two equal
+// zeros they keep makes no difference, and lanes that each keep their own are vectorised.
+void WidenDepths(std::span<const float> depths, float& nearest, float& farthest) {
+  constexpr std::size_t kDepthLanes = 8;
+  std::array<float, kDepthLanes> near, far;
+  near.fill(nearest);
+  far.fill(farthest);
+  std::size_t x = 0;
+  for (; x + kDepthLanes <= depths.size(); x += kDepthLanes) {
+    for (std::size_t lane = 0; lane < kDepthLanes; ++lane) {
+      const float depth = DepthOrEmpty(depths[x + lane]);
+      near[lane] = near[lane] < depth ? depth : near[lane];
+      far[lane] = depth < far[lane] ? depth : far[lane];
+    }
+  }
+  for (; x < depths.size(); ++x) {
+    near[0] = std::max(near[0], DepthOrEmpty(depths[x]));
+    far[0] = std::min(far[0], DepthOrEmpty(depths[x]));
+  }
+  for (std::size_t lane = 0; lane < kDepthLanes; ++lane) {
+    nearest = std::max(nearest, near[lane]);
+    farthest = std::min(farthest, far[lane]);
+  }
 }
 
 }  // namespace
@@ -108,23 +183,55 @@ bool ObjectLines::Read(int y) {
   for (const Span run : line.runs) {
     Tally sum = *next++;
     for (int x = run.begin; x < run.end; ++x) {
-      const BMM_Color_64 pixel = pixels_[x];
-      *next++ = sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b, sum[3] + 1};
-      line.nearest = std::max(line.nearest, DepthOrEmpty(depths[x]));
-      line.farthest = std::min(line.farthest, DepthOrEmpty(depths[x]));
+      // The alpha's place counts the pixel.
+      auto levels = std::bit_cast<std::array<std::uint16_t, kTallyLanes>>(pixels_[x]);
+      levels[3] = 1;
+      for (std::size_t c = 0; c < kTallyLanes; ++c) sum[c] += levels[c];
+      *next++ = sum;
     }
+    WidenDepths(depths.subspan(run.begin, run.Length()), line.nearest, line.farthest);
   }
   return true;
 }
 
 Span ObjectLines::AddSamples(const Smear& smear, std::span<Tally> tallies) const {
+  const int width = static_cast<int>(tallies.size());
+  const auto& stretches = smear.stretches;
+  const auto lineOf = [&](std::size_t k) -> const Line& {
+    return lines_[Clamped(stretches[k].row)];
+  };
+  const auto isSingle = [&](std::size_t k) {
+    return k < stretches.size() && lineOf(k).runs.size() == 1;
+  };
+  const auto pieceOf = [&](std::size_t k) {
+    return Piece{lineOf(k).runs[0], lineOf(k).sums.data(), stretches[k].columns};
+  };
   Span reached;
-  for (const Smear::Stretch& stretch : smear.stretches) {
-    const Line& line = lines_[Clamped(stretch.row)];
-    const Tally* sums = line.sums.data();
-    for (const Span run : line.runs) {
-      reached = Hull(reached, AddRun(run, sums, stretch.columns, tallies));
-      sums += run.Length() + 1;
+  // Stretches whose lines hold one run each go through the middles of those together.
+  const auto addTogether = [&]<std::size_t kPieces>(std::size_t k) {
+    std::array<Piece, kPieces> pieces;
+    Span inside{0, width};
+    for (std::size_t p = 0; p < kPieces; ++p) {
+      pieces[p] = pieceOf(k + p);
+      inside = Intersection(inside, pieces[p].Inside(width));
+    }
+    AddInside(pieces, inside, tallies);
+    for (const Piece& piece : pieces) reached = Hull(reached, AddRun(piece, tallies, inside));
+  };
+  for (std::size_t k = 0; k < stretches.size();) {
+    if (isSingle(k) && isSingle(k + 1) && isSingle(k + 2) && isSingle(k + 3)) {
+      addTogether.operator()<4>(k);
+      k += 4;
+    } else if (isSingle(k) && isSingle(k + 1)) {
+      addTogether.operator()<2>(k);
+      k += 2;
+    } else {
+      const Tally* sums = lineOf(k).sums.data();
+      for (const Span run : lineOf(k).runs) {
+        reached = Hull(reached, AddRun({run, sums, stretches[k].columns}, tallies));
+        sums += run.Length() + 1;
+      }
+      ++k;
     }
   }
   return reached;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "glintfx/passes/motion/motion_object.h"
@@ -197,6 +198,69 @@ TEST_F(MotionOfAPixel, FailsWithoutDepthOrObjectIds) {
     image.CreateChannels(channels);
     MotionBlurPass stage(scene.core, image, scene.config);
     EXPECT_EQ(stage.Run({}), StageResult::Failed) << channels;
+  }
+}
+
+// The smear of the pixel at (x, y) as the object blur describes it, sample by sample along the line
+// across a window of d columns and r rows, the picture's border repeating beyond it.
+BMM_Color_64 SmearedByHand(const test::PassPicture& picture, int x, int y, int d, int r) {
+  const Bitmap& image = picture.image;
+  const auto at = [&](int column, int row) {
+    return std::size_t(std::clamp(row, 0, image.Height() - 1)) * image.Width() +
+           std::clamp(column, 0, image.Width() - 1);
+  };
+  const int major = std::max(d, r) - 1, minor = std::min(d, r) - 1;
+  int n = 0, m = 0, error = 2 * minor - major;
+  double sum[3] = {};
+  for (int along = 0, aside = 0; along <= major; ++along) {
+    const std::size_t i = d >= r ? at(x - d / 2 + along, y - r / 2 + aside)
+                                 : at(x - d / 2 + aside, y - r / 2 + along);
+    ++n;
+    if (image.Channels().nodeID[i] == 1) {
+      const BMM_Color_64 pixel = image.Pixels()[i];
+      ++m;
+      sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b;
+    }
+    aside += error > 0 ? 1 : 0;
+    error += error > 0 ? 2 * (minor - major) : 2 * minor;
+  }
+  const BMM_Color_64 pixel = image.Pixels()[at(x, y)];
+  if (m == 0 || n <= 1) return pixel;
+  const double w = std::min(double(m) / (n / 2), 1.0);
+  const auto blend = [&](double mean, int level) {
+    return static_cast<std::uint16_t>(w * mean + (1 - w) * level);
+  };
+  return {blend(sum[0] / m, pixel.r), blend(sum[1] / m, pixel.g), blend(sum[2] / m, pixel.b),
+          static_cast<std::uint16_t>(std::min(pixel.a + 65535 * w, 65535.0))};
+}
+
+// Blocks of varied colours, some at the picture's border and some side by side on a line, over a
+// clear background, smeared down and to the right along a window of 25 columns and 11 rows.
+TEST_F(MotionOfAPixel, SmearsEveryPixelOfALargeObjectAsSampleBySample) {
+  picture.Fill({5000, 9000, 20000, 0}, kEmptyDepth);
+  const auto block = [&](int left, int right, int top, int bottom) {
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        const BMM_Color_64 color{std::uint16_t(1000 + 1500 * x), std::uint16_t(2000 * y),
+                                 std::uint16_t(30000 - 700 * x), 65535};
+        picture.Paint(x, y, color, -100, 1);
+      }
+    }
+  };
+  block(0, 9, 3, 12);
+  block(14, 17, 5, 8);
+  block(30, 39, 0, 2);
+  const test::PassPicture before = picture;
+  Move({12, -5, 0});
+  ASSERT_EQ(Run(), StageResult::Done);
+  for (int y = 0; y < picture.image.Height(); ++y) {
+    for (int x = 0; x < picture.image.Width(); ++x) {
+      const BMM_Color_64 expected = SmearedByHand(before, x, y, 25, 11), got = picture.At(x, y);
+      ASSERT_NEAR(got.r, expected.r, 1) << x << ", " << y;
+      ASSERT_NEAR(got.g, expected.g, 1) << x << ", " << y;
+      ASSERT_NEAR(got.b, expected.b, 1) << x << ", " << y;
+      ASSERT_NEAR(got.a, expected.a, 1) << x << ", " << y;
+    }
   }
 }
 
