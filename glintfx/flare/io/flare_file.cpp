@@ -198,6 +198,24 @@ class Reader {
 // An item is at least its id, type, one word of value and the closing word.
 constexpr std::size_t kSmallestItem = 16;
 
+// A chunk of 12 bytes adds a star, a set or a reflection, which holds far more in memory (about
+// 2 KB, 0.3 KB and 3.3 KB with their parameters). What a file may add is bounded by a memory that
+// no flare of the dialogs comes near: it holds half a million stars.
+constexpr std::uint64_t kListMemory = std::uint64_t{1} << 30;
+
+std::uint64_t MemoryOf(std::uint32_t chunk) {
+  switch (chunk) {
+    case kStarChunk:
+      return 2048;
+    case kSetChunk:
+      return 512;
+    case kReflectionChunk:
+      return 4096;
+    default:
+      return 0;
+  }
+}
+
 std::string ParseItems(Reader& in, Chunk& chunk) {
   const std::optional<std::uint32_t> count = in.Word();
   if (!count) return "The file ends inside a section.";
@@ -248,10 +266,16 @@ std::string Parse(std::span<const std::uint8_t> bytes, ParsedFile& file) {
   file.version = *version;
   file.mask = *mask;
 
+  std::uint64_t listMemory = 0;
   for (;;) {
     const std::optional<std::uint32_t> id = in.Word();
     if (!id) return "The file ends without its end marker.";
     if (*id == kFlareFileEnd) return {};
+    listMemory += MemoryOf(*id);
+    if (listMemory > kListMemory) {
+      return "The file's stars, reflection sets and reflections would take more than 1 GB of "
+             "memory.";
+    }
     Chunk chunk{.id = *id};
     std::string error;
     if (IsNameChunk(*id)) {

@@ -282,6 +282,34 @@ TEST_F(FlareFile, ThatIsDamagedIsRefusedAndChangesNothing) {
   }
 }
 
+TEST_F(FlareFile, ThatWouldAddMoreThanMemoryHoldsIsRefusedBeforeAnythingIsMade) {
+  // Each chunk is 12 bytes and adds a star, a set or a reflection of some kilobytes.
+  const auto repeated = [](std::uint32_t chunk, int count) {
+    File file;
+    file.Header(23, section::kAll);
+    for (int i = 0; i < count; ++i) file.Word(chunk).Word(0).Separator();
+    return file.End().bytes;
+  };
+  const struct {
+    const char* what;
+    Bytes bytes;
+  } cases[] = {
+      {"stars", repeated(0x1009, 1 << 19 | 1)},
+      {"reflections", repeated(0x1010, 1 << 18 | 1)},
+      {"sets", repeated(0x1013, 1 << 21 | 1)},
+  };
+  const Bytes before = All(*flare);
+  for (const auto& c : cases) {
+    const FlareFileResult read = DecodeFlareFile(c.bytes, *flare, 0, section::kAll);
+    EXPECT_FALSE(read) << c.what;
+    EXPECT_NE(read.error.find("memory"), std::string::npos) << c.what << ": " << read.error;
+    EXPECT_EQ(All(*flare), before) << c.what;
+  }
+  // Many, but within the bound.
+  ASSERT_TRUE(DecodeFlareFile(repeated(0x1009, 2000), *flare, 0, section::kAll));
+  EXPECT_EQ(flare->NumStars(), 2000 + Lensflare().NumStars());
+}
+
 TEST_F(FlareFile, WrittenToDiskReadsBackAndAFailedWriteKeepsTheOldFile) {
   const test::TempDir dir;
   Set(FlareBlock::Glow, GlowParam::Radius, 0.5f);
