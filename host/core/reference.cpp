@@ -1,12 +1,20 @@
 #include "host/sdk/reference.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <unordered_set>
 
 #include "host/sdk/dimension.h"
 
 namespace host {
 namespace {
+
+// Counts the changes to the dependents of every target, so that a notification can tell cheaply
+// whether its makers' answers changed any.
+std::atomic<std::uint64_t> dependentChanges{0};
+
+void CountDependentChange() { dependentChanges.fetch_add(1, std::memory_order_relaxed); }
 
 template <class T>
 bool EraseOne(std::vector<T*>& list, const T* item) {
@@ -29,6 +37,7 @@ ReferenceMaker::~ReferenceMaker() {
 void ReferenceMaker::Unlink(ReferenceTarget* target) {
   if (!EraseOne(targets_, target)) return;
   EraseOne(target->dependents_, this);
+  CountDependentChange();
   target->MaybeAutoDelete();
 }
 
@@ -41,11 +50,13 @@ RefResult ReferenceMaker::ReplaceReference(int i, ReferenceTarget* target) {
     // The link comes first, so that the target is held while SetReference tells others of it.
     targets_.push_back(target);
     target->dependents_.push_back(this);
+    CountDependentChange();
   }
   SetReference(i, target);
   if (target && GetReference(i) != target) {
     EraseOne(targets_, target);
     EraseOne(target->dependents_, this);
+    CountDependentChange();
     return RefResult::Fail;
   }
   if (target) target->RefAdded(this);
@@ -86,9 +97,13 @@ ReferenceTarget::~ReferenceTarget() {
   anchor_->target = nullptr;
   NotifyDependents(kForever, kPartAll, kRefTargetDeleted);
   while (!dependents_.empty()) {
+    // Every link is listed once on each side, so a maker that refers to this target twice is
+    // listed twice in each; each copy is taken from the back, where it lies.
     ReferenceMaker* maker = dependents_.back();
-    std::erase(dependents_, maker);
-    std::erase(maker->targets_, this);
+    dependents_.pop_back();
+    EraseOne(maker->targets_, this);
+    while (EraseOne(maker->targets_, this)) EraseOne(dependents_, maker);
+    CountDependentChange();
     for (int i = maker->NumRefs() - 1; i >= 0; --i) {
       if (maker->GetReference(i) == this) maker->SetReference(i, nullptr);
     }
@@ -99,16 +114,29 @@ void ReferenceTarget::NotifyDependents(Interval changed, PartID part, RefMessage
   if (dependents_.empty()) return;
   const bool travels = message == kRefChange || message == kRefSubAnimStructureChanged;
 
-  // A maker may answer by dropping references, which can destroy other makers or this target.
+  // A maker may answer by dropping references, which can destroy other makers or this target. So
+  // long as no answer has changed any target's dependents, every maker of the copy still depends
+  // on this one; after a change they are looked up afresh, in a set, so that telling n makers
+  // takes time linear in n.
   const auto anchor = anchor_;
   const ReferenceTarget* const self = anchor->target;
-  const auto stillDepends = [&](const ReferenceMaker* maker) {
-    return anchor->target == self && std::ranges::find(dependents_, maker) != dependents_.end();
-  };
   const std::vector<ReferenceMaker*> makers = dependents_;
-  for (auto it = makers.begin(); it != makers.end(); ++it) {
-    ReferenceMaker* maker = *it;
-    if (std::find(makers.begin(), it, maker) != it || !stillDepends(maker)) continue;
+  const std::uint64_t unchanged = dependentChanges.load(std::memory_order_relaxed);
+  std::uint64_t lookedUp = unchanged;
+  std::unordered_set<const ReferenceMaker*> current;
+  const auto stillDepends = [&](const ReferenceMaker* maker) {
+    if (anchor->target != self) return false;
+    const std::uint64_t now = dependentChanges.load(std::memory_order_relaxed);
+    if (now == unchanged) return true;
+    if (now != lookedUp) {
+      current = {dependents_.begin(), dependents_.end()};
+      lookedUp = now;
+    }
+    return current.contains(maker);
+  };
+  std::unordered_set<const ReferenceMaker*> told;
+  for (ReferenceMaker* maker : makers) {
+    if (!told.insert(maker).second || !stillDepends(maker)) continue;
     PartID ownPart = part;
     const RefResult result = maker->NotifyRefChanged(changed, this, ownPart, message);
     if (travels && result == RefResult::Succeed && stillDepends(maker)) {

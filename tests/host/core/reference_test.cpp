@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <memory>
 
 namespace host {
 namespace {
@@ -86,6 +88,46 @@ TEST(References, AMakerMayDestroyTheSenderWhileItIsBeingTold) {
   owner.answer = [&] { return owner.DeleteReference(0); };
   sender->NotifyChanged();
   EXPECT_FALSE(sender);
+
+  // One that lets go before its turn is not told.
+  const Ref<Link> target = new Link;
+  Link first, second;
+  first.MakeRefByID(0, target.get());
+  second.MakeRefByID(0, target.get());
+  first.answer = [&] { return second.DeleteReference(0); };
+  target->NotifyChanged();
+  EXPECT_EQ(first.heard, std::vector{kRefChange});
+  EXPECT_TRUE(second.heard.empty());
+}
+
+TEST(References, ATargetTellsAndLetsGoOfManyMakersInTimeLinearInTheirNumber) {
+  struct Listener : ReferenceMaker {
+    ReferenceTarget* slot = nullptr;
+    int told = 0;
+    Class_ID ClassID() const override { return {}; }
+    SClass_ID SuperClassID() const override { return kRefTargetSuperClass; }
+    int NumRefs() const override { return 1; }
+    ReferenceTarget* GetReference(int) const override { return slot; }
+    void SetReference(int, ReferenceTarget* target) override { slot = target; }
+    RefResult NotifyRefChanged(Interval, ReferenceTarget*, PartID&, RefMessage) override {
+      ++told;
+      return RefResult::Stop;
+    }
+  };
+  // Searching the list of makers for each one took minutes here.
+  constexpr int kMakers = 300'000;
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<Listener> listeners(kMakers);
+  const Weak<Link> target = new Link;
+  for (Listener& listener : listeners) listener.MakeRefByID(0, target.get());
+  target->NotifyChanged();
+  target->DeleteThis();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  EXPECT_FALSE(target);
+  for (const Listener& listener : listeners) {
+    ASSERT_EQ(listener.told, 2);
+    ASSERT_EQ(listener.slot, nullptr);
+  }
 }
 
 TEST(Chunks, AreStoredWithTheirHeaderCountedAndReadWithinTheirBounds) {
