@@ -50,12 +50,15 @@ inline Rgba NoMoreThan(Rgba color, float high) {
 inline constexpr float kRoundingSlack = 1.f / 64;
 
 // Clamps and truncates; NaN gives 0.
-inline BMM_Color_64 ToPixel(Rgba color) {
-  const Rgba clamped = NoMoreThan(NoLessThan(color + kRoundingSlack, 0), kFullChannel);
+inline BMM_Color_64 TruncatedPixel(Rgba color) {
+  const Rgba clamped = NoMoreThan(NoLessThan(color, 0), kFullChannel);
   std::array<std::uint16_t, 4> channels;
   ConvertLanes<int>(clamped).copy_to(channels.data(), std::experimental::element_aligned);
   return std::bit_cast<BMM_Color_64>(channels);
 }
+
+// The same after the slack.
+inline BMM_Color_64 ToPixel(Rgba color) { return TruncatedPixel(color + kRoundingSlack); }
 
 // A computed alpha, which already holds the pixel's own, laid over that like a screen: what it adds
 // to the own alpha counts as much as the pixel is open. So the own alpha counts once, an alpha that

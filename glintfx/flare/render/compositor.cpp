@@ -1,6 +1,7 @@
 #include "glintfx/flare/render/compositor.h"
 
 #include "common/channel.h"
+#include "glintfx/passes/rgba.h"
 
 namespace glintfx {
 namespace {
@@ -16,9 +17,10 @@ BMM_Color_64 Truncate(Color color, float alpha) {
   return {level(color.r), level(color.g), level(color.b), level(alpha)};
 }
 
+// The four channels go as one vector, the flare's strength standing in the alpha's place.
 inline BMM_Color_64 Over(BMM_Color_64 pixel, Color flare, float luminous) {
   const float strength = Brightest(flare), kept = 1 / (strength * luminous + 1);
-  return Truncate(Levels(pixel) * kept + flare * kFull, pixel.a * kept + strength * kFull);
+  return TruncatedPixel(ToRgba(pixel) * kept + MakeRgba(flare * kFull, strength * kFull));
 }
 
 // The object's share is taken out of the pixel, the flare laid over the rest, and the share put
