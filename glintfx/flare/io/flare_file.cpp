@@ -445,7 +445,9 @@ void CopyBlock(IParamBlock* from, IParamBlock* to, ParamRows rows, TimeValue t) 
 void CopyStars(const LensFlareObject& source, LensFlareObject& target, TimeValue t) {
   CopyBlock(source.GetParamBlock(FlareBlock::StarFilter),
             target.GetParamBlock(FlareBlock::StarFilter), kStarFilterRows, t);
-  while (target.NumStars() > source.NumStars() && target.RemoveStar(0)) {
+  // From the last, which takes time linear in their number and keeps the first stars where they
+  // were, with their names.
+  while (target.NumStars() > source.NumStars() && target.RemoveStar(target.NumStars() - 1)) {
   }
   while (target.NumStars() < source.NumStars() && target.AddStar()) {
   }
@@ -459,14 +461,16 @@ void CopyReflections(const LensFlareObject& source, LensFlareObject& target, Tim
   CopyBlock(source.GetParamBlock(FlareBlock::LensReflections),
             target.GetParamBlock(FlareBlock::LensReflections), kLensReflectionsRows, t);
   const int sets = source.NumReflectionSets();
-  while (target.NumReflectionSets() > sets && target.RemoveReflectionSet(0)) {
+  while (target.NumReflectionSets() > sets &&
+         target.RemoveReflectionSet(target.NumReflectionSets() - 1)) {
   }
   while (target.NumReflectionSets() < sets && target.AddReflectionSet() >= 0) {
   }
   for (int set = 0; set < std::min(sets, target.NumReflectionSets()); ++set) {
     if (const auto name = source.GetReflectionSetName(set)) target.SetReflectionSetName(set, *name);
     const int count = source.NumReflectionsInSet(set);
-    while (target.NumReflectionsInSet(set) > count && target.RemoveReflection(set, 0)) {
+    while (target.NumReflectionsInSet(set) > count &&
+           target.RemoveReflection(set, target.NumReflectionsInSet(set) - 1)) {
     }
     while (target.NumReflectionsInSet(set) < count && target.AddReflection(set)) {
     }

@@ -337,6 +337,16 @@ TEST_F(FlareFile, SectionsCopyFromFlareToFlare) {
 
   CopyFlareSections(*other, *flare, 0, section::kAll);
   EXPECT_EQ(All(*flare), All(*other));
+
+  // Fewer stars keep the first ones with their names, as a file of three stars loads.
+  Ref<LensFlareObject> few = new Lensflare;
+  while (few->NumStars() > 3) ASSERT_TRUE(few->RemoveStar(few->NumStars() - 1));
+  CopyFlareSections(*few, *flare, 0, section::kStarFilter);
+  const ParamBlock& stars = *flare->Params()->GetChild(Index(FlareChild::StarList));
+  ASSERT_EQ(flare->NumStars(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(stars.GetChildName(kFirstListItem + i), "Star 0" + std::to_string(i + 1)) << i;
+  }
 }
 
 }  // namespace
