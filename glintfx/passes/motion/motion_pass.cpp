@@ -16,9 +16,9 @@ BMM_Color_64 Blend(BMM_Color_64 pixel, const Tally& tally, float half) {
   // it converts as a signed number, which is one instruction.
   const auto sums = std::bit_cast<std::array<std::int32_t, kTallyLanes>>(tally);
   const float count = tally[3], share = 1 / std::max(count, half), weight = count * share;
-  const Rgba blended =
-      ConvertLanes<float>(LoadLanes(sums.data())) * share + (1 - weight) * ToRgba(pixel);
-  return ToPixel(MakeRgba({blended[0], blended[1], blended[2]}, pixel.a + kFullChannel * weight));
+  Rgba blended = ConvertLanes<float>(LoadLanes(sums.data())) * share + (1 - weight) * ToRgba(pixel);
+  blended[3] = pixel.a + kFullChannel * weight;
+  return ToPixel(blended);
 }
 
 }  // namespace
@@ -61,8 +61,9 @@ void MotionBlurPass::Apply(const Blur& blur, std::span<BMM_Color_64> line) {
   const int half = blur.smear->samples / 2;
   for (int x = reached.begin; x < reached.end; ++x) {
     if (tallies_[x][3] == 0) continue;
-    const Tally tally = std::exchange(tallies_[x], {});
-    if (blur.object->ShowsAt(*blur.smear, x)) line[x] = Blend(line[x], tally, half);
+    // The test comes first, so that the tally goes from memory straight into the blend.
+    if (blur.object->ShowsAt(*blur.smear, x)) line[x] = Blend(line[x], tallies_[x], half);
+    tallies_[x] = {};
   }
 }
 
