@@ -346,11 +346,14 @@ void ParameterBlock::PrintHash(const std::string& path) const {
 // Sub-anims.
 
 void ParameterBlock::UpdateSubAnim(ParameterNode& node) {
+  // A node's order never changes while it is listed, so it is sought among its equals only: a
+  // block of n parameters is built, loaded and emptied in time n log n.
+  const auto equals = std::ranges::equal_range(subAnims_, node.order, {}, &ParameterNode::order);
+  const auto listed = std::ranges::find(equals, &node);
   if (!node.Value() || !(node.animatable || IsBlock(&node))) {
-    std::erase(subAnims_, &node);
-  } else if (std::ranges::find(subAnims_, &node) == subAnims_.end()) {
-    subAnims_.insert(std::ranges::upper_bound(subAnims_, node.order, {}, &ParameterNode::order),
-                     &node);
+    if (listed != equals.end()) subAnims_.erase(listed);
+  } else if (listed == equals.end()) {
+    subAnims_.insert(equals.end(), &node);
   }
 }
 

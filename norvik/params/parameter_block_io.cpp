@@ -142,8 +142,14 @@ IOResult ParameterBlock::Load(ILoad& load) {
   bypassTreeView_ = stored.bypassTreeView != 0;
   ownerClassID_ = stored.ownerClass;
   loadedOrigins_ = std::move(stored.origins);
+  // An older block gives no orders, and each then comes after the largest so far, as AddNode would
+  // give it; counted here, so that it takes no search of the block for each parameter.
+  int largestOrder = -1;
   for (const ParameterNode& loaded : stored.nodes) {
-    ParameterNode& node = AddNode(loaded);
+    ParameterNode prototype = loaded;
+    if (prototype.order < 0) prototype.order = TruncToInt(largestOrder + 1.0);
+    largestOrder = std::max(largestOrder, prototype.order);
+    ParameterNode& node = AddNode(std::move(prototype));
     if (node.refIndex < 0) Install(node, Held::Of(loaded));
   }
   if (adopted_) {

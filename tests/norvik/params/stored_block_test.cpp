@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 
 #include "norvik/gradient/gradient.h"
@@ -76,6 +77,26 @@ TEST_F(StoredBlock, ReadsOlderFormatsAndUnterminatedNames) {
   EXPECT_EQ(Stored(owner->Block()),
             Lay(kHeader, Chunk(0x2002, 1, 1, 1, 0, 0, 0, -1, 0.f, 9.f, 3, "ab", 14, blob),
                 Chunk(0x2002, 2, 1, 1, 0, 5, 1, -1, 0.f, 9.f, 0, 14, blob)));
+}
+
+TEST_F(StoredBlock, OfManyParametersLoadsInTimeLinearInThem) {
+  // An older block gives no orders; each parameter's search for the largest took minutes here.
+  constexpr int kParameters = 100'000;
+  const Bytes blob = Chunk(0x2010, 34, 1.5f);
+  Bytes bytes = Chunk(0x2001, 32, 1, 1, 0);
+  for (int pid = 0; pid < kParameters; ++pid) {
+    const Bytes node = Chunk(0x2002, pid, 0, pid % 3, 0, -1, 0.f, 9.f, 0, 14, blob);
+    bytes.insert(bytes.end(), node.begin(), node.end());
+  }
+  const Ref<ParameterBlock> loaded = new ParameterBlock;
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(Restore(*loaded, bytes), IOResult::Ok);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  ASSERT_EQ(loaded->NumSubs(), kParameters - kParameters / 3 - 1);
+  // The animatable ones, in the order in which they were stored.
+  for (const int i : {0, 1, 2, loaded->NumSubs() - 1}) {
+    EXPECT_EQ(loaded->AnimNumToParamNum(i), i + i / 2 + 1);
+  }
 }
 
 TEST_F(StoredBlock, ThatIsWrongIsRefusedAndChangesNothing) {
