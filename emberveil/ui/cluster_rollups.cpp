@@ -15,13 +15,24 @@ using norvik::MapLayout, norvik::MapRow, norvik::Pid;
 using enum ClusterParam;
 
 constexpr unsigned kAlphaOnly = norvik::GCS_ALPHA;
-// What a spinner steps by, unless its row says otherwise.
-constexpr float kStep = 0.1f, kWholeStep = 1;
 
-// A float spinner over the limits of its parameter's row.
-MapRow Spin(ClusterParam pid, std::string label, int edit, int spinner, float step = kStep) {
-  const norvik::ParameterLimits limits = norvik::FindRow(kClusterRows, pid)->limits;
-  return FloatSpinner(pid, std::move(label), edit, spinner, {limits.min, limits.max, step});
+const norvik::ParameterDesc& RowOf(ClusterParam pid) { return *norvik::FindRow(kClusterRows, pid); }
+
+// A float spinner over the limits and step of its parameter's row. The label is the page's own
+// where several pages show the parameter.
+MapRow Spin(ClusterParam pid, std::string label, int edit, int spinner) {
+  const norvik::ParameterDesc& row = RowOf(pid);
+  return FloatSpinner(pid, std::move(label), edit, spinner,
+                      {row.limits.min, row.limits.max, row.step});
+}
+MapRow Spin(ClusterParam pid, int edit, int spinner) {
+  return Spin(pid, RowOf(pid).label, edit, spinner);
+}
+
+MapRow Toggle(ClusterParam pid, int box) { return CheckBox(pid, RowOf(pid).label, box); }
+
+MapRow Bar(ClusterParam pid, int id, unsigned style = norvik::GCS_COLOR | norvik::GCS_ALPHA) {
+  return GradientBar(pid, RowOf(pid).label, id, style);
 }
 
 // The preview and its switches stand below the settings that it shows.
@@ -30,91 +41,94 @@ constexpr int kPreviewWidth = 150, kPreviewHeight = 125;
 MapLayout GlobalsLayout() {
   return {1062,
           "Globals",
-          {CheckBox(Use, "ON:", 1720).Static(1726),
+          {Toggle(Use, 1720).Static(1726),
+           // Each page has its own word for the particle's radius and luminosity.
            Spin(ParticleRadius, "Radius:", 1681, 1682).Static(1736),
            Spin(ParticleLuminous, "Luminous:", 1689, 1690).Static(1728),
-           GradientBar(ParticleGradient, "Particle:", 1175).Static(1729),
-           Group("Rotation", {CheckBox(UseRotation, "Use Particle Rotation", 1710).Static(1738),
-                              Spin(StretchFactor, "Stretch Factor:", 1688, 1711).Static(1738)}),
+           Bar(ParticleGradient, 1175).Static(1729),
+           Group("Rotation", {Toggle(UseRotation, 1710).Static(1738),
+                              Spin(StretchFactor, 1688, 1711).Static(1738)}),
            Group("Effects",
-                 {CheckBox(UseFractal, "Use FractalTempest", 1697).Static(1737),
+                 {Toggle(UseFractal, 1697).Static(1737),
+                  // The effects' own pages name their switches otherwise.
                   CheckBox(UseAgeEffects, "Use Age Effects", 1692).Static(1730),
                   CheckBox(UseDistanceEffects, "Use Distance Effects", 1700).Static(1740).Redraw(),
                   CheckBox(UseRadialEffects, "Use Rad.Dist. Effects", 1702).Static(1743).Redraw(),
-                  CheckBox(UseForAtmospheric, "Use for Atmospheric", 1698).Static(1741),
-                  CheckBox(UseForVideoPost, "Use for Videopost", 1701).Static(1742)}),
+                  Toggle(UseForAtmospheric, 1698).Static(1741),
+                  Toggle(UseForVideoPost, 1701).Static(1742)}),
            Group("Settings",
                  {Line({CustButton("Load", kLoadSettingsId), CustButton("Save", kSaveSettingsId),
                         CustButton("Reset", kResetId), Stretch()})})}};
 }
 
 MapLayout AgeEffectsLayout() {
-  return {1082,
-          "Particle Age Effects",
-          {CheckBox(UseAgeEffects, "Use", 1692).Static(1730),
-           Spin(ParticleRadius, "Start - Rad.:", 1741, 1742).Static(1758),
-           Spin(LifeEndRadius, "End - Rad.:", 1743, 1744).Static(1745),
-           Spin(ParticleLuminous, "Start - Lum.:", 1746, 1747).Static(1748),
-           Spin(LifeEndParticleLuminous, "End - Lum.:", 1749, 1750).Static(1751),
-           GradientBar(ColorMixGradient, "Color Mix:", 1752, kAlphaOnly).Static(1753),
-           GradientBar(LifeGradient, "Life:", 1755).Static(1754)}};
+  return {
+      1082,
+      "Particle Age Effects",
+      {// This page's own words for the switch and for the particle's radius and luminosity.
+       CheckBox(UseAgeEffects, "Use", 1692).Static(1730),
+       Spin(ParticleRadius, "Start - Rad.:", 1741, 1742).Static(1758),
+       Spin(LifeEndRadius, 1743, 1744).Static(1745),
+       Spin(ParticleLuminous, "Start - Lum.:", 1746, 1747).Static(1748),
+       Spin(LifeEndParticleLuminous, 1749, 1750).Static(1751),
+       Bar(ColorMixGradient, 1752, kAlphaOnly).Static(1753), Bar(LifeGradient, 1755).Static(1754)}};
 }
 
 MapLayout DistanceEffectsLayout() {
   return {1083,
           "Particle Distance Effects",
           {Group("Emitter Distance",
-                 {CheckBox(UseDistanceEffects, "Use Emitter Distance", 1759).Static(1739).Redraw(),
-                  CheckBox(UseEmitterPlane, "Use Emitter Plane ", 1772).Static(1747).Redraw(),
-                  Spin(NearDistance, "Near Range:", 1760, 1762, kWholeStep).Static(1737).Redraw(),
-                  Spin(FarDistance, "Far Range:", 1761, 1763, kWholeStep).Static(1738).Redraw(),
+                 {// This page's own words for the switch and for the particle's radius and
+                  // luminosity.
+                  CheckBox(UseDistanceEffects, "Use Emitter Distance", 1759).Static(1739).Redraw(),
+                  Toggle(UseEmitterPlane, 1772).Static(1747).Redraw(),
+                  Spin(NearDistance, 1760, 1762).Static(1737).Redraw(),
+                  Spin(FarDistance, 1761, 1763).Static(1738).Redraw(),
                   Spin(ParticleRadius, "Start Radius:", 1764, 1765).Static(1766),
-                  Spin(DistanceEndRadius, "End Radius:", 1688, 1691).Static(1740),
+                  Spin(DistanceEndRadius, 1688, 1691).Static(1740),
                   Spin(ParticleLuminous, "Start Lum.:", 1767, 1768).Static(1769),
-                  Spin(DistanceEndLuminous, "End Lum.:", 1692, 1694).Static(1730),
-                  GradientBar(DistanceColorMix, "Color Mix:", 1176, kAlphaOnly).Static(1731),
-                  GradientBar(DistanceGradient, "Gradient:", 1770).Static(1732)}),
+                  Spin(DistanceEndLuminous, 1692, 1694).Static(1730),
+                  Bar(DistanceColorMix, 1176, kAlphaOnly).Static(1731),
+                  Bar(DistanceGradient, 1770).Static(1732)}),
            Group("Radial Distance",
-                 {CheckBox(UseRadialEffects, "Use Emitter Rad. Dist.", 1771).Static(1741).Redraw(),
+                 {// As above, in the words of this page.
+                  CheckBox(UseRadialEffects, "Use Emitter Rad. Dist.", 1771).Static(1741).Redraw(),
                   RadioColumn(RadialAxis, {{"Emitter Direction X", 1776},
                                            {"Emitter Direction Y", 1777},
                                            {"Emiiter Direction Z", 1778}})
                       .Static(1746)
                       .Redraw(),
-                  Spin(NearRadial, "Near Range:", 1696, 1697, kWholeStep).Static(1743).Redraw(),
-                  Spin(FarRadial, "Far Range:", 1700, 1701, kWholeStep).Static(1744).Redraw(),
+                  Spin(NearRadial, 1696, 1697).Static(1743).Redraw(),
+                  Spin(FarRadial, 1700, 1701).Static(1744).Redraw(),
                   Spin(ParticleRadius, "Start Radius:", 1687, 1689).Static(1742),
-                  Spin(RadialEndRadius, "End Radius:", 1702, 1703).Static(1745),
+                  Spin(RadialEndRadius, 1702, 1703).Static(1745),
                   Spin(ParticleLuminous, "Start Lum.:", 1690, 1695).Static(1728),
-                  Spin(RadialEndLuminous, "End Lum.:", 1704, 1705).Static(1733),
-                  GradientBar(RadialColorMix, "Color Mix:", 1177, kAlphaOnly).Static(1734),
-                  GradientBar(RadialGradient, "Gradient:", 1175).Static(1735)})}};
+                  Spin(RadialEndLuminous, 1704, 1705).Static(1733),
+                  Bar(RadialColorMix, 1177, kAlphaOnly).Static(1734),
+                  Bar(RadialGradient, 1175).Static(1735)})}};
 }
 
 MapLayout FractalLayout() {
   return {
       1074,
       "Fractal-Tempest",
-      {ComboBox(FractalType, "Type:", 1307, {"Gaseous", "Fire", "Electric"}).Static(1725),
-       Spin(Intensity, "Intensity:", 1245, 1246).Static(1724),
-       Spin(Scale, "Scale:", 1247, 1248).Static(1717),
-       Spin(PeakBlend, "Peak.Blend:", 1249, 1250).Static(1718),
-       Spin(Detail, "Detail:", 1256, 1257, kWholeStep).Static(1719),
-       Spin(Phase, "Phase:", 1254, 1255).Static(1720),
-       Spin(Density, "Density:", 1262, 1263).Static(1712),
-       Spin(ExpBlend, "Exp.Blend:", 1268, 1269).Static(1715),
-       Field(CheckBox(ColorOn, "Color:", 1302), GradientBar(FractalGradient, "", 1296))
-           .Static(1716),
-       CheckBox(StaticPosition, "Static Pos.:", 1304).Static(1723),
+      {ComboBox(FractalType, RowOf(FractalType).label, 1307, {"Gaseous", "Fire", "Electric"})
+           .Static(1725),
+       Spin(Intensity, 1245, 1246).Static(1724), Spin(Scale, 1247, 1248).Static(1717),
+       Spin(PeakBlend, 1249, 1250).Static(1718), Spin(Detail, 1256, 1257).Static(1719),
+       Spin(Phase, 1254, 1255).Static(1720), Spin(Density, 1262, 1263).Static(1712),
+       Spin(ExpBlend, 1268, 1269).Static(1715),
+       Field(Toggle(ColorOn, 1302), Bar(FractalGradient, 1296)).Static(1716),
+       Toggle(StaticPosition, 1304).Static(1723),
        Group("Preview",
              {Line({Stretch(), Canvas(kPreviewAreaId, kPreviewWidth, kPreviewHeight), Stretch()}),
-              Line({FlatButton(PreviewOn, "Preview-Switch", 1726)
+              Line({FlatButton(PreviewOn, RowOf(PreviewOn).label, 1726)
                         .NotAnimated()
                         .Pictures(PreviewSwitchPictures()),
-                    FlatButton(ChessOn, "Chess-Background", 1727)
+                    FlatButton(ChessOn, RowOf(ChessOn).label, 1727)
                         .NotAnimated()
                         .Pictures(CheckerSwitchPictures()),
-                    ColorSwatch(PreviewColor, "", 1774), Stretch()})})}};
+                    ColorSwatch(PreviewColor, RowOf(PreviewColor).label, 1774), Stretch()})})}};
 }
 
 MapLayout IlluminationLayout() {
@@ -123,17 +137,17 @@ MapLayout IlluminationLayout() {
       "Illumination",
       {Group(
            "Light",
-           {CheckBox(UseLight, "Light Illumination", 1721).Static(1725),
+           {Toggle(UseLight, 1721).Static(1725),
             RadioLine(IlluminationMode, {{"Normal", 1740}, {"Ultra Realistic", 1741}}).Static(1725),
-            Spin(SelfIllumination, "Self Illumination:", 1722, 1723, kWholeStep).Static(1725),
-            Spin(IlluminationTransparency, "Trans Illum.:", 1736, 1737, kWholeStep).Static(1725)}),
-       Group("Darken", {CheckBox(UseDarken, "Darken opacity", 1732).Static(1733),
-                        Spin(DarkenFactor, "Dark factor:", 1730, 1731).Static(1733),
-                        Spin(DarkenBrightness, "Brightness:", 1734, 1735).Static(1733)}),
-       Group("Shadows", {CheckBox(CastShadows, "Cast Shadows", 1724).Static(1726),
-                         Spin(ShadowBrightness, "Shadow Bright.:", 1727, 1728).Static(1726),
-                         CheckBox(ShadowColorFilter, "Shadow Color Filter", 1729),
-                         CheckBox(ReceiveShadows, "Receive Shadows", 1738).Static(1739)})}};
+            Spin(SelfIllumination, 1722, 1723).Static(1725),
+            Spin(IlluminationTransparency, 1736, 1737).Static(1725)}),
+       Group("Darken",
+             {Toggle(UseDarken, 1732).Static(1733), Spin(DarkenFactor, 1730, 1731).Static(1733),
+              Spin(DarkenBrightness, 1734, 1735).Static(1733)}),
+       Group(
+           "Shadows",
+           {Toggle(CastShadows, 1724).Static(1726), Spin(ShadowBrightness, 1727, 1728).Static(1726),
+            Toggle(ShadowColorFilter, 1729), Toggle(ReceiveShadows, 1738).Static(1739)})}};
 }
 
 constexpr unsigned kPageFlags[kClusterPages] = {kRollupOpen, kRollupClosed, kRollupClosed,

@@ -58,11 +58,24 @@ struct ParameterDesc {
   // Of a nested block.
   std::span<const ParameterDesc> desc;
   int version = 0;
+  // What a dialog shows beside the control, and what its spinner steps by.
+  const char* label = "";
+  float step = 0.1f;
 
   // The same row, but not animatable.
   constexpr ParameterDesc Fixed() const {
     ParameterDesc row = *this;
     row.animatable = false;
+    return row;
+  }
+  constexpr ParameterDesc Label(const char* text) const {
+    ParameterDesc row = *this;
+    row.label = text;
+    return row;
+  }
+  constexpr ParameterDesc Step(float by) const {
+    ParameterDesc row = *this;
+    row.step = by;
     return row;
   }
 };
