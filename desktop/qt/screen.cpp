@@ -31,9 +31,18 @@ QWidget* TopLevelWidget(WindowHandle window) {
   return widget && widget->isWindow() ? widget : nullptr;
 }
 
-// What a window manager puts around a window that has not been shown yet, at the most: its frame
-// is not known before that.
+// What a window manager puts around a window, at the most: a frame is known only once its window
+// is shown.
 constexpr QMargins kFrameRoom(8, 40, 8, 16);
+
+// The frame that a window will get: the one that its owner has, as the same window manager frames
+// both. Without one, a window has none, and keeps no room for it.
+QMargins FrameLike(const QWidget& owner) {
+  if (!owner.isVisible()) return kFrameRoom;
+  const QRect frame = owner.frameGeometry(), inside = owner.geometry();
+  return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+          frame.bottom() - inside.bottom()};
+}
 
 }  // namespace
 
@@ -43,7 +52,8 @@ void qt::PlaceBeside(QWidget& window, const QWidget& owner) {
   if (!screen) return;
   const QRect room = screen->availableGeometry();
   const QRect beside = top.frameGeometry();
-  const QSize size = window.size().grownBy(kFrameRoom).boundedTo(room.size());
+  const QMargins frame = FrameLike(top);
+  const QSize size = window.size().grownBy(frame).boundedTo(room.size());
   QPoint at;
   if (beside.right() + size.width() <= room.right()) {
     at = {beside.right() + 1, beside.top()};
@@ -54,7 +64,7 @@ void qt::PlaceBeside(QWidget& window, const QWidget& owner) {
   }
   at.setX(std::clamp(at.x(), room.left(), room.right() + 1 - size.width()));
   at.setY(std::clamp(at.y(), room.top(), room.bottom() + 1 - size.height()));
-  window.resize(window.size().boundedTo(size.shrunkBy(kFrameRoom)));
+  window.resize(window.size().boundedTo(size.shrunkBy(frame)));
   // A move places the frame, whose corner this is.
   window.move(at);
 }

@@ -5,8 +5,12 @@
 #include <climits>
 #include <thread>
 
+#include <QScreen>
+#include <QWidget>
+
 #include "desktop/drawing.h"
 #include "desktop/mouse.h"
+#include "desktop/qt/widgets.h"
 #include "tests/support/ui.h"
 
 namespace desktop {
@@ -118,8 +122,12 @@ TEST_F(OwnWindows, ATopLevelOneOpensBesideItsOwnerWhollyOnTheScreenAndEscapeClos
       EXPECT_GE(place.left, beside.right);
       EXPECT_EQ(place.top, beside.top);
     } else {
-      // Clear of the owner's top, where its toolbars are.
+      // Clear of the owner's top, where its toolbars are, and in the screen's corner with the frame
+      // that it has: no room is kept for a larger one.
       EXPECT_GT(place.top, 100);
+      const QWidget& widget = *qt::WidgetOf(window);
+      EXPECT_EQ(widget.frameGeometry().bottomRight(),
+                widget.screen()->availableGeometry().bottomRight());
     }
     heard.clear();
     test::PressKey(window, test::Key::Escape);
