@@ -113,9 +113,7 @@ bool FillGradient(AColorGradient& gradient, const ParameterValue& value) {
 
 void CopyBlock(ParameterBlock& old, ParameterBlock& block, const PIDConvert* convert) {
   if (convert) AddMissingGroups(old, block, *convert);
-  for (int n = 0, count = old.NumParams(); n < count; ++n) {
-    int sub = 0;
-    const int oldPid = old.ParamNumToPID(n, &sub);
+  for (const auto& [oldPid, sub] : old.ParamIds()) {
     const int pid = MapPid(convert, oldPid);
     if (MoveController(old.GetController(oldPid, sub), block, pid, sub)) continue;
     ParameterValue value;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 #include "desktop/files.h"
 #include "host/sdk/undo.h"
@@ -322,6 +323,19 @@ int ParameterBlock::NumParams() const { return static_cast<int>(AllButBlocks(tab
 
 int ParameterBlock::ParamNumToPID(int n, int* sub) const {
   return NthPid(table_, AllButBlocks(table_), n, sub);
+}
+
+std::vector<std::pair<int, int>> ParameterBlock::ParamIds() const {
+  std::vector<std::pair<int, int>> ids;
+  for (const auto& bucket : table_.GetBuckets()) {
+    // A SubPID is the rank among the bucket's entries of that PID, nested blocks included.
+    std::unordered_map<int, int> ranks;
+    for (const auto& entry : bucket) {
+      const int sub = ranks[entry.node->pid]++;
+      if (!IsBlock(entry.node.get())) ids.emplace_back(entry.node->pid, sub);
+    }
+  }
+  return ids;
 }
 
 int ParameterBlock::NumOwnParameterBlocks() const {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/sdk/module.h"
@@ -64,6 +65,8 @@ class NORVIK_API ParameterBlock final : public IParamBlock {
   int NumOwnParameterBlocks() const;
   int OwnParameterBlockNumToPID(int n, int* sub = nullptr) const;
   int ParamNumToPID(int n, int* sub = nullptr) const;
+  // The PID and SubPID of every n that ParamNumToPID answers, in one pass.
+  std::vector<std::pair<int, int>> ParamIds() const;
   void PrintHash(const std::string& path) const;
 
   // Values. Setting one is recorded when a hold is open, keys it in Animate mode, and refuses a NaN

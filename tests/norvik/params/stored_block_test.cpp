@@ -255,5 +255,26 @@ TEST_F(Conversion, MakesFlatGradientsOfColoursAndOpacities) {
   EXPECT_EQ(block.GetFloat(5, 50), 4);
 }
 
+TEST_F(Conversion, OfABlockOfManyParametersTakesTimeLinearInThem) {
+  // Each parameter was found by its rank among all of them, which took minutes here.
+  constexpr int kParameters = 50'000;
+  const Bytes blob = Chunk(0x2010, 34, 1.5f);
+  Bytes bytes = Chunk(0x2001, 34, 0, 0, 1, 0x7e57, 1);
+  for (int pid = 0; pid < kParameters; ++pid) {
+    const Bytes node = Chunk(0x2002, pid, 0, 1, 0, pid, 0, -1, 0.f, 9.f, 0, 14, blob);
+    bytes.insert(bytes.end(), node.begin(), node.end());
+  }
+  const Ref<ParameterBlock> stored = new ParameterBlock;
+  ASSERT_EQ(Restore(*stored, bytes), IOResult::Ok);
+  const Ref<Owner> owner = new Owner(stored.get());
+  constexpr ParameterDesc kRows[] = {FloatRow(0, "First", {}),
+                                     FloatRow(kParameters - 1, "Last", {})};
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Convert(*owner, {}, kRows));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  EXPECT_EQ(owner->Block().GetFloat(0), 1.5f);
+  EXPECT_EQ(owner->Block().GetFloat(kParameters - 1), 1.5f);
+}
+
 }  // namespace
 }  // namespace norvik
