@@ -22,15 +22,21 @@ norvik::GradientAlphaList HeldAlphas() {
 
 namespace {
 
+// Beside a few hundred keys at most, spread over the list: an evaluation costs time with the
+// number of keys, and a long list would otherwise spend the input's time here.
+constexpr std::size_t kMostKeysChecked = 256;
+
 template <class Check>
 void AtSamples(const norvik::GradientColorList& colors, Check check) {
   // Between the keys as well as at them and just beside them.
   constexpr int kSteps = 64;
   for (int i = 0; i <= kSteps; ++i) check(float(i) / kSteps);
-  for (const auto& key : colors.keys) {
-    check(key.position);
-    check(std::nextafter(key.position, 0.f));
-    check(std::nextafter(key.position, 1.f));
+  const std::size_t stride = colors.keys.size() / kMostKeysChecked + 1;
+  for (std::size_t i = 0; i < colors.keys.size(); i += stride) {
+    const float x = colors.keys[i].position;
+    check(x);
+    check(std::nextafter(x, 0.f));
+    check(std::nextafter(x, 1.f));
   }
 }
 
@@ -43,9 +49,11 @@ void ExpectFinite(const norvik::GradientColorList& colors,
     const auto c = colors.Evaluate(x);
     finite = finite && std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b);
   });
-  for (const auto& key : alphas.keys) {
-    for (const float x : {key.position, std::nextafter(key.position, 0.f)}) {
-      finite = finite && std::isfinite(alphas.Evaluate(x));
+  const std::size_t stride = alphas.keys.size() / kMostKeysChecked + 1;
+  for (std::size_t i = 0; i < alphas.keys.size(); i += stride) {
+    const float x = alphas.keys[i].position;
+    for (const float at : {x, std::nextafter(x, 0.f)}) {
+      finite = finite && std::isfinite(alphas.Evaluate(at));
     }
   }
   for (int i = 0; i <= 64; ++i) finite = finite && std::isfinite(alphas.Evaluate(i / 64.f));
