@@ -20,6 +20,9 @@ namespace float4_detail {
 struct Bounds {
   float zero = 0, one = 1;
   float leastExp = -87, mostExp = 88;  // FastExp's
+  // Not a bound, but read from here for a like reason: a loop that is short of registers makes a
+  // constant anew at each turn, in two instructions, where a value from memory costs it one.
+  float three = 3;
 };
 inline Bounds gBounds;
 
@@ -34,6 +37,10 @@ class Float4 {
  public:
   Float4() : v_(0.f) {}
   Float4(float x) : v_(x) {}  // NOLINT: a float stands for four alike.
+
+  // 1 and 3, read from the bounds.
+  static Float4 One() { return Float4(float4_detail::gBounds.one); }
+  static Float4 Three() { return Float4(float4_detail::gBounds.three); }
 
   // From 16-byte aligned memory.
   static Float4 Load(const float* p) { return Float4(Lanes(p, std::experimental::vector_aligned)); }

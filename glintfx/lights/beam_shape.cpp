@@ -60,7 +60,7 @@ Color Mean(const BeamShape& shape, const LightCloud& samples, const RangeFade& f
   const auto weigh = [emission = Emission<kWeighing>(shape, fade), point = reach.point,
                       reception](const LightLanes& lights) {
     const common::Point4 way = point - lights.position;
-    const Float4 distance = Length(way), perDistance = Float4(1) / distance;
+    const Float4 distance = Length(way), perDistance = Float4::One() / distance;
     const Float4 amplitude = emission(lights, DotProd(lights.normal, way) * perDistance, distance) *
                              reception(way, perDistance);
     return amplitude * amplitude;

@@ -34,6 +34,9 @@ struct LightCone {
   };
 };
 
+inline float Three(float) { return 3; }
+inline common::Float4 Three(common::Float4) { return common::Float4::Three(); }
+
 // A smooth step from 1 at the start of a light's range to 0 at its end.
 struct RangeFade {
   static constexpr float kEndless = 1e30f;
@@ -51,7 +54,7 @@ struct RangeFade {
   template <class Float>
   Float At(Float distance) const {
     const Float a = common::Saturate((Float(end) - distance) * gain);
-    return a * a * (Float(3) - Float(2) * a);
+    return a * a * (Three(a) - Float(2) * a);
   }
 };
 
