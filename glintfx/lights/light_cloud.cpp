@@ -1,5 +1,7 @@
 #include "glintfx/lights/light_cloud.h"
 
+#include <limits>
+
 namespace glintfx {
 namespace {
 
@@ -19,8 +21,14 @@ int LongestAxis(const Box3& box) {
 LightCloud::LightCloud(std::vector<PointLight> lights) {
   std::erase_if(lights, [](const PointLight& light) { return !IsFinite(light.position); });
   bounds_ = BoxAround(lights);
-  packets_.reserve((lights.size() + kLanes - 1) / kLanes);
+  packets_.reserve((lights.size() + kLanes * kGroup - 1) / (kLanes * kGroup) * kGroup);
   if (!lights.empty()) Pack(lights);
+  // An empty packet adds nothing to a sum even where it is weighed.
+  constexpr Ball kNowhere{{}, -std::numeric_limits<float>::infinity()};
+  while (packets_.size() % kGroup != 0) {
+    balls_.back().Set(packets_.size() % kGroup, kNowhere);
+    packets_.emplace_back();
+  }
 }
 
 void LightCloud::Packet::Set(std::size_t i, const PointLight& light) {

@@ -84,19 +84,19 @@ class LightCloud {
   struct alignas(16) BallQuad {
     std::array<float, kGroup> x{}, y{}, z{}, radius{};
 
-    // A packet's ball is out of reach where either is above 0: its centre lies beyond the reach's
+    // Above 0 where a packet's ball is out of reach: where its centre lies beyond the reach's
     // range and its radius, or wholly on the far side. Each difference is above 0 just where the
     // one side of its comparison is greater than the other, infinities and NaN included.
-    struct Excess {
-      common::Float4 distance, side;
-    };
-    Excess OutOf(const LightReach& reach) const {
-      using common::Float4;
+    common::Float4 OutOf(const LightReach& reach) const {
+      using common::AtLeast, common::Float4;
       const common::Point4 way =
           common::Point4{Float4::Load(x.data()), Float4::Load(y.data()), Float4::Load(z.data())} -
           reach.point;
       const Float4 r = Float4::Load(radius.data()), range = Float4(reach.range) + r;
-      return {LengthSquared(way) - range * range, -r - DotProd(way, reach.side)};
+      const Float4 beyond = LengthSquared(way) - range * range;
+      const Float4 behind = -r - DotProd(way, reach.side);
+      // Each NaN becomes 0 before the two meet.
+      return AtLeast(AtLeast(beyond, 0.f), AtLeast(behind, 0.f));
     }
     void Set(std::size_t i, const Ball& ball) {
       x[i] = ball.center.x, y[i] = ball.center.y, z[i] = ball.center.z, radius[i] = ball.radius;
@@ -110,7 +110,9 @@ class LightCloud {
   static constexpr std::size_t kRun = 256;
 
   std::vector<Packet> packets_;
-  std::vector<BallQuad> balls_;  // Those of packets 4q to 4q + 3 in balls_[q].
+  // Those of packets 4q to 4q + 3 in balls_[q]. Empty packets, whose balls never reach, make up
+  // the last four.
+  std::vector<BallQuad> balls_;
   Box3 bounds_;
 };
 
@@ -120,20 +122,18 @@ WeightedLight LightCloud::Sum(const LightReach& reach, Weigh weigh) const {
   // time goes through a run of packets, so that its sums stay in registers; each lane still adds up
   // in the packets' order.
   alignas(16) Lanes r{}, g{}, b{}, weights{};
-  // One more, which a packet beyond the last may take before it is left uncounted.
-  std::array<const Packet*, kRun + 1> inReach;
+  std::array<const Packet*, kRun> inReach;
   static_assert(kRun % kGroup == 0);
   for (std::size_t start = 0; start < packets_.size(); start += kRun) {
     const std::size_t end = std::min(packets_.size(), start + kRun);
     std::size_t count = 0;
     for (std::size_t q = start / kGroup; q * kGroup < end; ++q) {
-      alignas(16) std::array<float, kGroup> distance, side;
-      const BallQuad::Excess excess = balls_[q].OutOf(reach);
-      excess.distance.Store(distance.data()), excess.side.Store(side.data());
+      alignas(16) std::array<float, kGroup> out;
+      balls_[q].OutOf(reach).Store(out.data());
+      const Packet* packet = packets_.data() + q * kGroup;
       for (std::size_t i = 0; i < kGroup; ++i) {
-        const std::size_t p = q * kGroup + i;
-        inReach[count] = packets_.data() + std::min(p, end - 1);
-        count += !(distance[i] > 0) & !(side[i] > 0) & (p < end);
+        inReach[count] = packet + i;
+        count += !(out[i] > 0);
       }
     }
     for (std::size_t first = 0; count > 0 && first < kLanes; first += kGroup) {
