@@ -16,6 +16,21 @@ std::optional<common::RaySpan> IntersectRayBall(const Ray& ray, Point3 center, d
                          static_cast<float>((-halfB + root) / a)};
 }
 
+// The weights of four particles at a point. A particle shines all round: its cone opens from the
+// surface that receives the light. Only a cone wider than a half turn reaches behind that surface,
+// so only then need the light from behind be cut off.
+template <bool kWide>
+auto Weighing(Point3 point, Point3 facing, RangeFade fade) {
+  return [=](const LightLanes& sparks) {
+    const common::Point4 way = sparks.position - point;
+    const common::Float4 distance = Length(way);
+    const common::Float4 cosine = DotProd(way, facing) / distance;
+    const common::Float4 share = sparks.cone.At(cosine);
+    const common::Float4 weight = share * share * fade.At(distance);
+    return kWide ? IfGreater(cosine, 0.f, weight) : weight;
+  };
+}
+
 }  // namespace
 
 bool ParticleLightRenderDesc::Update(TimeValue t, const RendContext& rc, bool shadows) {
@@ -23,6 +38,7 @@ bool ParticleLightRenderDesc::Update(TimeValue t, const RendContext& rc, bool sh
   fade_ = RangeFade::Of(ls);
   records_.clear();
   cloud_ = {};
+  wideCones_ = false;
   try {
     BuildLights(t, rc);
   } catch (const std::bad_alloc&) {
@@ -39,19 +55,15 @@ void ParticleLightRenderDesc::BuildLights(TimeValue t, const RendContext& rc) {
       ParticleLightSettings::Read({light_->GlobalsBlock(), t}, {light_->MagicBlock(), t}, ls,
                                   inode->GetParentNode()->GetWireColor(), rc.GlobalLightLevel()));
   cloud_ = LightCloud(records_);
+  wideCones_ = std::ranges::any_of(
+      records_, [](const PointLight& spark) { return !(spark.cone.limit >= 0); });
 }
 
 bool ParticleLightRenderDesc::Illuminate(ShadeContext& sc, Point3 normal, Illumination& light) {
   const Point3 point = PointToWorld(sc.P()), facing = NormalToWorld(normal);
-  const auto weigh = [point, facing, fade = fade_](const LightLanes& sparks) {
-    const common::Point4 way = sparks.position - point;
-    const common::Float4 distance = Length(way);
-    // A particle shines all round: its cone opens from the surface that receives the light.
-    const common::Float4 cosine = DotProd(way, facing) / distance;
-    const common::Float4 share = sparks.cone.At(cosine);
-    return IfGreater(cosine, 0.f, share * share * fade.At(distance));
-  };
-  const WeightedLight sum = cloud_.Sum({point, fade_.end, facing}, weigh);
+  const LightReach reach{point, fade_.end, facing};
+  const WeightedLight sum = wideCones_ ? cloud_.Sum(reach, Weighing<true>(point, facing, fade_))
+                                       : cloud_.Sum(reach, Weighing<false>(point, facing, fade_));
   light = SquareOn(normal, sum.color);
   return sum.weight > 0;
 }

@@ -25,6 +25,8 @@ class ParticleLightRenderDesc final : public ShineDesc {
   Weak<ParticleLight> light_;
   std::vector<PointLight> records_;
   LightCloud cloud_;
+  // Whether a cone opens wider than a half turn.
+  bool wideCones_ = false;
   RangeFade fade_;
 };
 

@@ -82,6 +82,13 @@ TEST(ParticleLight, LightsAWallStraightBehindASpark) {
       {"dead", {.particles = SparkAged(-1)}, kBlack},
       {"off", {.params = R"(, "Use Light": false)"}, kBlack},
       {"a cone of no width", {.params = R"(, "Angle": 0)"}, kBlack},
+      {"a cone wider than a half turn", {.params = R"(, "Angle": 300)"}, kSparkColor},
+      // A second spark, off to the side behind the wall, has the wall within such a cone, but the
+      // wall faces away from it.
+      {"a wide cone behind the wall",
+       {.particles = R"({"position": [10, -20, 0]}, {"position": [110, 60, 0]})",
+        .params = R"(, "Angle": 300)"},
+       kSparkColor},
       {"the wall excluded", {.light = R"(, "exclude": ["Wall"])"}, kBlack},
   };
   RealHost host;
