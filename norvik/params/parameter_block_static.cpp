@@ -1,4 +1,7 @@
 // A block's static parameters: joining, leaving and handing on a shared value.
+#include <unordered_map>
+#include <utility>
+
 #include "norvik/params/parameter_block.h"
 #include "norvik/params/static_registry.h"
 
@@ -74,9 +77,19 @@ void ParameterBlock::RefAdded(ReferenceMaker* maker) {
 // refused or dropped changes nothing. Then its value, the newer one, goes to all the sharers.
 void ParameterBlock::Adopt() {
   adopted_ = true;
-  for (ParameterNode* node : table_.Own()) {
+  // Ranked in one pass, before any is handed on, which can change the mirrors.
+  std::vector<std::pair<std::shared_ptr<ParameterNode>, int>> own;
+  for (const auto& bucket : table_.GetBuckets()) {
+    std::unordered_map<int, int> ranks;
+    for (const auto& [node, via] : bucket) {
+      const int sub = ranks[node->pid]++;
+      if (!via) own.emplace_back(node, sub);
+    }
+  }
+  for (const auto& [node, sub] : own) {
+    if (node->owner != this) continue;
     if (node->isStatic && !StaticParameters().IsRegistered(*node)) {
-      StaticParameters().Register(*node, ownerClassID_, table_.SubPidOf(*node));
+      StaticParameters().Register(*node, ownerClassID_, sub);
       HandOn(*node);
     }
     if (ParameterBlock* nested = node->Nested(); nested && !nested->adopted_) nested->Adopt();

@@ -12,33 +12,38 @@ StaticParameterRegistry& StaticParameters() {
   return registry;
 }
 
+void StaticParameterRegistry::Add(Key key, ParameterNode& node) {
+  Unregister(node);
+  sharers_[key].push_back(&node);
+  keys_.emplace(&node, std::move(key));
+}
+
 void StaticParameterRegistry::Register(ParameterNode& node, Class_ID ownerClass, int subPid) {
   Key key{nullptr, ownerClass, node.pid, subPid, node.type};
   if (const Interface* core = GetCOREInterface()) key.scene = core->GetRootNode()->GetAnchor();
-  sharers_.push_back({std::move(key), &node});
+  Add(std::move(key), node);
 }
 
 void StaticParameterRegistry::RegisterBeside(const ParameterNode& sharer, ParameterNode& node) {
-  sharers_.push_back({Find(sharer)->key, &node});
+  Add(keys_.at(&sharer), node);
 }
 
 void StaticParameterRegistry::Unregister(const ParameterNode& node) {
-  std::erase_if(sharers_, [&](const Sharer& sharer) { return sharer.node == &node; });
-}
-
-const StaticParameterRegistry::Sharer* StaticParameterRegistry::Find(
-    const ParameterNode& node) const {
-  const auto found = std::ranges::find(sharers_, &node, &Sharer::node);
-  return found == sharers_.end() ? nullptr : &*found;
+  const auto found = keys_.find(&node);
+  if (found == keys_.end()) return;
+  const auto group = sharers_.find(found->second);
+  std::erase(group->second, &node);
+  if (group->second.empty()) sharers_.erase(group);
+  keys_.erase(found);
 }
 
 std::vector<std::shared_ptr<ParameterNode>> StaticParameterRegistry::OtherSharers(
     const ParameterNode& node) const {
   std::vector<std::shared_ptr<ParameterNode>> others;
-  const Sharer* self = Find(node);
-  if (!self) return others;
-  for (const Sharer& sharer : sharers_) {
-    if (&sharer != self && sharer.key == self->key) others.push_back(sharer.node->self.lock());
+  const auto found = keys_.find(&node);
+  if (found == keys_.end()) return others;
+  for (ParameterNode* sharer : sharers_.at(found->second)) {
+    if (sharer != &node) others.push_back(sharer->self.lock());
   }
   return others;
 }

@@ -2,7 +2,11 @@
 // goes with the last of them.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "norvik/params/parameter_node.h"
@@ -18,7 +22,7 @@ class StaticParameterRegistry {
   void RegisterBeside(const ParameterNode& sharer, ParameterNode& node);
   void Unregister(const ParameterNode& node);
 
-  bool IsRegistered(const ParameterNode& node) const { return Find(node) != nullptr; }
+  bool IsRegistered(const ParameterNode& node) const { return keys_.contains(&node); }
   std::vector<std::shared_ptr<ParameterNode>> OtherSharers(const ParameterNode& node) const;
 
  private:
@@ -32,16 +36,18 @@ class StaticParameterRegistry {
     // Every nested block has a block for its owner, so unrelated parameters can meet under one id.
     ParameterType type;
 
-    bool operator==(const Key&) const = default;
+    auto Tied() const {
+      return std::tuple(reinterpret_cast<std::uintptr_t>(scene.get()), ownerClass.a, ownerClass.b,
+                        pid, subPid, type);
+    }
+    bool operator<(const Key& other) const { return Tied() < other.Tied(); }
   };
-  struct Sharer {
-    Key key;
-    ParameterNode* node;
-  };
+  // Each key's sharers in the order in which they joined, and each sharer's key, so that a
+  // parameter joins, leaves and finds its fellows without a search of all the others.
+  std::map<Key, std::vector<ParameterNode*>> sharers_;
+  std::unordered_map<const ParameterNode*, Key> keys_;
 
-  const Sharer* Find(const ParameterNode& node) const;
-
-  std::vector<Sharer> sharers_;
+  void Add(Key key, ParameterNode& node);
 };
 
 StaticParameterRegistry& StaticParameters();

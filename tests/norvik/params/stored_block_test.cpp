@@ -99,6 +99,28 @@ TEST_F(StoredBlock, OfManyParametersLoadsInTimeLinearInThem) {
   }
 }
 
+TEST_F(StoredBlock, OfManyStaticParametersJoinsAndLeavesTheSharersInTimeLinearInThem) {
+  // Each sharer was sought among all the others as it joined and as it left.
+  constexpr int kParameters = 100'000;
+  const Bytes blob = Chunk(0x2010, 34, 1.5f);
+  Bytes bytes = Chunk(0x2001, 34, 1, 1, 0, 0x7e57, 1);
+  for (int pid = 0; pid < kParameters; ++pid) {
+    const Bytes node = Chunk(0x2002, pid, 0, 1, 0, pid, 1, -1, 0.f, 9.f, 0, 14, blob);
+    bytes.insert(bytes.end(), node.begin(), node.end());
+  }
+  const auto started = std::chrono::steady_clock::now();
+  {
+    const Ref<ParameterBlock> loaded = new ParameterBlock;
+    ASSERT_EQ(Restore(*loaded, bytes), IOResult::Ok);
+    const Ref<Owner> owner = new Owner(loaded.get());
+    constexpr ParameterDesc kRows[] = {FloatRow(kParameters - 1, "Last", {})};
+    const Ref<Owner> other = Own(kRows);
+    other->Block().SetStatic(kParameters - 1, 0, true);
+    EXPECT_EQ(other->Block().GetFloat(kParameters - 1), 1.5f);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
+
 TEST_F(StoredBlock, ThatIsWrongIsRefusedAndChangesNothing) {
   const Bytes start = Lay(1, 0, 1, 0, 0, 0, -1, 0.f, 1.f);
   const std::pair<const char*, Bytes> cases[] = {
