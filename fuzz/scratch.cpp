@@ -26,15 +26,24 @@ struct Scratch {
   std::string path;
 };
 
+// Set once the folder exists. The process ends without running the destructors of its statics
+// (see EndProcess), so the folder is taken away there.
+const Scratch* made = nullptr;
+
 }  // namespace
 
 const std::string& ScratchFolder() {
   static const Scratch scratch;
+  made = &scratch;
   return scratch.path;
 }
 
 void EndProcess(int status) {
   std::fflush(nullptr);
+  if (made) {
+    std::error_code ignored;
+    std::filesystem::remove_all(made->path, ignored);
+  }
   std::_Exit(status);
 }
 
