@@ -22,6 +22,16 @@ Bytes Bare(int pid, int type, int refIndex, float min = 0) {
   return Chunk(0x2002, pid, type, 1, 0, 0, 0, refIndex, min, 1.f, 0, 0);
 }
 
+// `header` and after it `count` float parameters of ids 0 up, each 1.5, static where asked.
+Bytes WithFloats(Bytes header, int count, int isStatic) {
+  const Bytes blob = Chunk(0x2010, 34, 1.5f);
+  for (int pid = 0; pid < count; ++pid) {
+    const Bytes node = Chunk(0x2002, pid, 0, 1, 0, pid, isStatic, -1, 0.f, 9.f, 0, 14, blob);
+    header.insert(header.end(), node.begin(), node.end());
+  }
+  return header;
+}
+
 TEST(StoredHolder, IsItsFormatAndFields) {
   using enum ParameterType;
   const std::pair<ParameterType, Bytes> cases[] = {
@@ -102,12 +112,7 @@ TEST_F(StoredBlock, OfManyParametersLoadsInTimeLinearInThem) {
 TEST_F(StoredBlock, OfManyStaticParametersJoinsAndLeavesTheSharersInTimeLinearInThem) {
   // Each sharer was sought among all the others as it joined and as it left.
   constexpr int kParameters = 100'000;
-  const Bytes blob = Chunk(0x2010, 34, 1.5f);
-  Bytes bytes = Chunk(0x2001, 34, 1, 1, 0, 0x7e57, 1);
-  for (int pid = 0; pid < kParameters; ++pid) {
-    const Bytes node = Chunk(0x2002, pid, 0, 1, 0, pid, 1, -1, 0.f, 9.f, 0, 14, blob);
-    bytes.insert(bytes.end(), node.begin(), node.end());
-  }
+  const Bytes bytes = WithFloats(Chunk(0x2001, 34, 1, 1, 0, 0x7e57, 1), kParameters, 1);
   const auto started = std::chrono::steady_clock::now();
   {
     const Ref<ParameterBlock> loaded = new ParameterBlock;
@@ -280,12 +285,7 @@ TEST_F(Conversion, MakesFlatGradientsOfColoursAndOpacities) {
 TEST_F(Conversion, OfABlockOfManyParametersTakesTimeLinearInThem) {
   // Each parameter was found by its rank among all of them, which took minutes here.
   constexpr int kParameters = 50'000;
-  const Bytes blob = Chunk(0x2010, 34, 1.5f);
-  Bytes bytes = Chunk(0x2001, 34, 0, 0, 1, 0x7e57, 1);
-  for (int pid = 0; pid < kParameters; ++pid) {
-    const Bytes node = Chunk(0x2002, pid, 0, 1, 0, pid, 0, -1, 0.f, 9.f, 0, 14, blob);
-    bytes.insert(bytes.end(), node.begin(), node.end());
-  }
+  const Bytes bytes = WithFloats(Chunk(0x2001, 34, 0, 0, 1, 0x7e57, 1), kParameters, 0);
   const Ref<ParameterBlock> stored = new ParameterBlock;
   ASSERT_EQ(Restore(*stored, bytes), IOResult::Ok);
   const Ref<Owner> owner = new Owner(stored.get());
